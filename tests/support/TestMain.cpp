@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
