@@ -29,8 +29,9 @@ public:
 
     static DebugMessageMgr* GetDebugMessageMgr();
 
-    void ShowDebugWarn(const std::string& file, int line, const std::string& function, const std::wstring& message,
-                       const std::wstring& author = std::wstring(), const std::wstring& date = std::wstring());
+    void ShowDebugWarn(const std::string& file, int line, const std::string& function,
+                       const std::wstring& message, const std::wstring& author = std::wstring(),
+                       const std::wstring& date = std::wstring());
 
     const std::vector<DebugWarning>& GetWarnings() const { return m_warnings; }
     void ClearWarnings() { m_warnings.clear(); }
@@ -46,6 +47,6 @@ private:
 } // namespace tolv
 
 // Raises a developer warning at the calling place.
-#define TOLV_DEBUG_WARN(message, author, date)                                                              \
+#define TOLV_DEBUG_WARN(message, author, date)                                                               \
     ::tolv::DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(__FILE__, __LINE__, __func__, (message),    \
                                                                  (author), (date))

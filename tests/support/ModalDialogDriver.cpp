@@ -16,30 +16,33 @@ void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs, std::fu
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible())
-        {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-            return;
-        }
-        if (clock->elapsed() > timeoutMs)
-        {
-            timer->stop();
-            timer->deleteLater();
-            if (onTimeout)
-                onTimeout();
-        }
-    });
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [=]()
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal && modal->isVisible())
+                         {
+                             timer->stop();
+                             timer->deleteLater();
+                             action(modal);
+                             return;
+                         }
+                         if (clock->elapsed() > timeoutMs)
+                         {
+                             timer->stop();
+                             timer->deleteLater();
+                             if (onTimeout)
+                                 onTimeout();
+                         }
+                     });
     timer->start();
 }
 
 static void CloseNextModal(bool accept, int timeoutMs)
 {
     WhenModalShown(
-        [accept](QWidget* modal) {
+        [accept](QWidget* modal)
+        {
             if (auto dialog = qobject_cast<QDialog*>(modal))
                 accept ? dialog->accept() : dialog->reject();
             else
