@@ -1,0 +1,8 @@
+#include "ElementId.h"
+
+namespace tolv
+{
+
+const ElementId ElementId::InvalidID(-1);
+
+} // namespace tolv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Element.h"
+
+#include <cstring>
+
+namespace tolv
+{
+
+// The name of each element kind in model files.
+inline const char* ElementKindName(ElementKind kind)
+{
+    switch (kind)
+    {
+    case ElementKind::Instance:
+        return "instance";
+    case ElementKind::InstanceType:
+        return "instanceType";
+    case ElementKind::Family:
+        return "family";
+    case ElementKind::Generic:
+        return "generic";
+    case ElementKind::Link:
+        return "link";
+    }
+    return "";
+}
+
+inline bool ElementKindFromName(const char* name, ElementKind& kind)
+{
+    for (ElementKind candidate : {ElementKind::Instance, ElementKind::InstanceType, ElementKind::Family,
+                                  ElementKind::Generic, ElementKind::Link})
+        if (std::strcmp(name, ElementKindName(candidate)) == 0)
+        {
+            kind = candidate;
+            return true;
+        }
+    return false;
+}
+
+} // namespace tolv

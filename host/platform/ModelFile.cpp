@@ -1,0 +1,109 @@
+#include "ModelFile.h"
+
+#include "ModelFileReader.h"
+#include "ModelFileWriter.h"
+#include "StringUtil.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <json/reader.h>
+
+#include <memory>
+
+namespace tolv
+{
+
+namespace
+{
+// jsoncpp's "* Line 3, Column 5\n  Missing ',' ...\n" as one line.
+std::wstring OneLine(const std::string& errors)
+{
+    QString text = QString::fromStdString(errors).trimmed();
+    if (text.startsWith(QLatin1String("* ")))
+        text = text.mid(2);
+    return text.simplified().toStdWString();
+}
+} // namespace
+
+bool ModelFile::Read(const std::wstring& filePath, IDocument* document, int& formatVersion,
+                     std::wstring& errorMessage)
+{
+    QFile file(QString::fromStdWString(filePath));
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        errorMessage = filePath + L": can't be read: " + file.errorString().toStdWString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    return ReadText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), filePath,
+                    document, formatVersion, errorMessage);
+}
+
+bool ModelFile::ReadText(const std::string& text, const std::wstring& sourceName, IDocument* document,
+                         int& formatVersion, std::wstring& errorMessage)
+{
+    auto* own = dynamic_cast<Document*>(document);
+    if (!own || !own->IsEmpty())
+    {
+        errorMessage = sourceName + L": a model is read into a new, empty document only";
+        return false;
+    }
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder["stackLimit"] = 200;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
+    {
+        errorMessage = sourceName + L": not valid JSON: " + OneLine(errors);
+        return false;
+    }
+    ModelFileReader modelReader(*own);
+    if (!modelReader.Read(root, formatVersion))
+    {
+        own->Clear();
+        errorMessage = sourceName + L": " + modelReader.GetError();
+        return false;
+    }
+    own->SetModified(false);
+    return true;
+}
+
+std::string ModelFile::WriteText(const IDocument* document)
+{
+    const auto* own = dynamic_cast<const Document*>(document);
+    return own ? ModelFileWriter().Write(*own) : std::string();
+}
+
+bool ModelFile::Write(const IDocument* document, const std::wstring& filePath, std::wstring& errorMessage)
+{
+    if (!dynamic_cast<const Document*>(document))
+    {
+        errorMessage = filePath + L": no document to save";
+        return false;
+    }
+    if (filePath.empty())
+    {
+        errorMessage = L"no file name to save to";
+        return false;
+    }
+    const std::string text = WriteText(document);
+    QSaveFile file(QString::fromStdWString(filePath));
+    if (!file.open(QIODevice::WriteOnly))
+    {
+        errorMessage = filePath + L": can't be written: " + file.errorString().toStdWString();
+        return false;
+    }
+    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
+    if (written != static_cast<qint64>(text.size()) || !file.commit())
+    {
+        errorMessage = filePath + L": writing failed: " + file.errorString().toStdWString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace tolv
