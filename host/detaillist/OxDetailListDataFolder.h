@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace ox
+{
+
+// Where the detail-list data files lie: the folder "OxDetailList" beside the executable,
+// and the per-user copy of the database that the module provisions.
+class OxDetailListDataFolder
+{
+public:
+    // Each path is empty when the executable's folder is not known (never relative).
+    // The data folder ends with a separator.
+    static std::wstring GetDataFolderPath();
+    static std::wstring GetCategoriesFilePath();
+    // The per-user copy when it exists, otherwise the data folder's file.
+    static std::wstring GetDatabaseFilePath();
+};
+
+} // namespace ox

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "OxDetailListValueStorageType.h"
+
+#include <string>
+
+namespace ox
+{
+
+// How numbers read and look in a detail-list table, whatever the process locale: integers
+// (counts) without decimals, other quantities with a fixed number of decimals.
+class OxDetailListNumberFormat
+{
+public:
+    static constexpr int Decimals = 2;
+
+    // ASCII text of the value for a column of the given type; empty for a value that is not
+    // finite. An integer column shows a value with a fraction with decimals all the same, so
+    // that nothing is lost.
+    static std::string Format(double value, OxDetailListValueStorageType type);
+    // The whole text, blanks around it aside, must be a decimal number.
+    static bool Parse(const std::wstring& text, double& value);
+};
+
+} // namespace ox

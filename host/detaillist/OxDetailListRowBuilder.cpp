@@ -1,0 +1,237 @@
+#include "OxDetailListRowBuilder.h"
+
+#include "OxDetailListNumberFormat.h"
+#include "OxDetailListTextPool.h"
+#include "OxDetailListWarnings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
+namespace ox
+{
+
+namespace
+{
+// Merged numbers count as equal when they show the same.
+double AsShown(double value)
+{
+    const double scale = std::pow(10.0, OxDetailListNumberFormat::Decimals);
+    const double shown = std::round(value * scale) / scale;
+    return shown == 0.0 ? 0.0 : shown;
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word)
+{
+    hash ^= word + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    return hash;
+}
+} // namespace
+
+OxDetailListRowBuilder::OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts,
+                                               OxDetailListWarnings& warnings)
+    : m_plan(std::move(plan)), m_texts(texts), m_warnings(warnings), m_element(m_plan.valueSources.size()),
+      m_totals(m_plan.sumSources.size())
+{
+    if (m_plan.merge)
+        m_table.assign(1024, 0);
+}
+
+void OxDetailListRowBuilder::Add(const std::vector<OxDetailListValue>& values)
+{
+    for (std::size_t slot = 0; slot < m_plan.valueSources.size(); ++slot)
+        m_element[slot] = values[m_plan.valueSources[slot]];
+    for (std::size_t slot : m_plan.keySlots)
+        if (m_element[slot].kind == OxDetailListValue::Number)
+            m_element[slot].number = AsShown(m_element[slot].number);
+    const std::size_t group = m_plan.merge ? FindOrAddGroup() : AddGroup();
+    Accumulate(group, values);
+}
+
+std::size_t OxDetailListRowBuilder::AddGroup()
+{
+    m_groups.push_back(Group());
+    m_values.insert(m_values.end(), m_element.begin(), m_element.end());
+    m_sums.resize(m_sums.size() + m_plan.sumSources.size());
+    return m_groups.size() - 1;
+}
+
+std::uint64_t OxDetailListRowBuilder::HashKey(const OxDetailListValue* slots) const
+{
+    std::uint64_t hash = 0;
+    for (std::size_t slot : m_plan.keySlots)
+    {
+        const OxDetailListValue& value = slots[slot];
+        std::uint64_t bits = 0;
+        if (value.kind == OxDetailListValue::Number)
+            std::memcpy(&bits, &value.number, sizeof(bits));
+        else if (value.kind == OxDetailListValue::Text)
+            bits = value.text;
+        hash = Mix(Mix(hash, value.kind), bits);
+    }
+    return hash;
+}
+
+bool OxDetailListRowBuilder::KeyEquals(std::size_t group) const
+{
+    const OxDetailListValue* stored = &m_values[group * m_element.size()];
+    for (std::size_t slot : m_plan.keySlots)
+        if (stored[slot] != m_element[slot])
+            return false;
+    return true;
+}
+
+void OxDetailListRowBuilder::Grow()
+{
+    std::vector<std::uint32_t> table(m_table.size() * 2, 0);
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t group = 0; group < m_groups.size(); ++group)
+    {
+        std::size_t at = HashKey(&m_values[group * m_element.size()]) & mask;
+        while (table[at])
+            at = (at + 1) & mask;
+        table[at] = static_cast<std::uint32_t>(group + 1);
+    }
+    m_table.swap(table);
+}
+
+std::size_t OxDetailListRowBuilder::FindOrAddGroup()
+{
+    const std::size_t mask = m_table.size() - 1;
+    std::size_t at = HashKey(m_element.data()) & mask;
+    while (m_table[at])
+    {
+        const std::size_t group = m_table[at] - 1;
+        if (KeyEquals(group))
+            return group;
+        at = (at + 1) & mask;
+    }
+    const std::size_t group = AddGroup();
+    m_table[at] = static_cast<std::uint32_t>(group + 1);
+    if (m_groups.size() * 2 > m_table.size())
+        Grow();
+    return group;
+}
+
+void OxDetailListRowBuilder::Accumulate(std::size_t group, const std::vector<OxDetailListValue>& values)
+{
+    ++m_groups[group].count;
+    ++m_totalCount;
+    OxDetailListValue* stored = &m_values[group * m_element.size()];
+    for (std::size_t slot = 0; slot < m_element.size(); ++slot)
+        if (stored[slot] != m_element[slot])
+            stored[slot].kind = OxDetailListValue::Varies;
+    Sum* sums = &m_sums[group * m_plan.sumSources.size()];
+    for (std::size_t slot = 0; slot < m_plan.sumSources.size(); ++slot)
+    {
+        const OxDetailListValue& value = values[m_plan.sumSources[slot]];
+        double number = value.number;
+        if (value.kind == OxDetailListValue::Text && value.text == 0)
+            continue;
+        if (value.kind == OxDetailListValue::Text && !m_texts.GetNumber(value.text, number))
+        {
+            m_warnings.Add(L"汇总的列中有不是数值的文字“" + m_texts.GetText(value.text) + L"”，未计入合计");
+            continue;
+        }
+        if (value.kind != OxDetailListValue::Number && value.kind != OxDetailListValue::Text)
+            continue;
+        sums[slot].value += number;
+        sums[slot].hasNumber = true;
+        m_totals[slot].value += number;
+        m_totals[slot].hasNumber = true;
+    }
+}
+
+int OxDetailListRowBuilder::Compare(const OxDetailListValue& a, const OxDetailListValue& b) const
+{
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    if (a.kind == OxDetailListValue::Number && a.number != b.number)
+        return a.number < b.number ? -1 : 1;
+    if (a.kind == OxDetailListValue::Text && a.text != b.text)
+        return m_texts.Rank(a.text) < m_texts.Rank(b.text) ? -1 : 1;
+    return 0;
+}
+
+void OxDetailListRowBuilder::CloseLevels(std::size_t from, std::size_t lastGroup,
+                                         std::vector<std::vector<Sum>>& sums,
+                                         std::vector<std::uint64_t>& counts)
+{
+    for (std::size_t level = m_plan.levelCount; level-- > from;)
+    {
+        Row row;
+        row.isSubtotal = true;
+        row.level = level;
+        row.count = counts[level];
+        row.index = m_levelValues.size();
+        m_rows.push_back(row);
+        m_levelValues.push_back(m_values[lastGroup * m_element.size() + m_plan.orderSlots[level]]);
+        m_subtotalSums.insert(m_subtotalSums.end(), sums[level].begin(), sums[level].end());
+        sums[level].assign(m_plan.sumSources.size(), Sum());
+        counts[level] = 0;
+    }
+}
+
+void OxDetailListRowBuilder::Finish()
+{
+    m_texts.RankAll();
+    std::vector<std::size_t> order(m_groups.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    const std::size_t width = m_element.size();
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b)
+                     {
+                         for (std::size_t slot : m_plan.orderSlots)
+                             if (const int c =
+                                     Compare(m_values[a * width + slot], m_values[b * width + slot]))
+                                 return c < 0;
+                         return false;
+                     });
+    std::vector<std::vector<Sum>> levelSums(m_plan.levelCount, std::vector<Sum>(m_plan.sumSources.size()));
+    std::vector<std::uint64_t> levelCounts(m_plan.levelCount, 0);
+    for (std::size_t i = 0; i < order.size(); ++i)
+    {
+        const std::size_t group = order[i];
+        if (i > 0)
+        {
+            std::size_t changed = 0;
+            while (changed < m_plan.levelCount &&
+                   Compare(m_values[order[i - 1] * width + m_plan.orderSlots[changed]],
+                           m_values[group * width + m_plan.orderSlots[changed]]) == 0)
+                ++changed;
+            CloseLevels(changed, order[i - 1], levelSums, levelCounts);
+        }
+        m_rows.push_back({false, 0, m_groups[group].count, group});
+        for (std::size_t level = 0; level < m_plan.levelCount; ++level)
+        {
+            levelCounts[level] += m_groups[group].count;
+            for (std::size_t slot = 0; slot < m_plan.sumSources.size(); ++slot)
+            {
+                const Sum& sum = m_sums[group * m_plan.sumSources.size() + slot];
+                levelSums[level][slot].value += sum.value;
+                levelSums[level][slot].hasNumber = levelSums[level][slot].hasNumber || sum.hasNumber;
+            }
+        }
+    }
+    if (!order.empty())
+        CloseLevels(0, order.back(), levelSums, levelCounts);
+}
+
+const OxDetailListValue& OxDetailListRowBuilder::GetValue(const Row& row, std::size_t valueSlot) const
+{
+    return m_values[row.index * m_element.size() + valueSlot];
+}
+
+const OxDetailListRowBuilder::Sum& OxDetailListRowBuilder::GetSum(const Row& row, std::size_t sumSlot) const
+{
+    const std::vector<Sum>& sums = row.isSubtotal ? m_subtotalSums : m_sums;
+    return sums[row.index * m_plan.sumSources.size() + sumSlot];
+}
+
+const OxDetailListValue& OxDetailListRowBuilder::GetLevelValue(const Row& row) const
+{
+    return m_levelValues[row.index];
+}
+
+} // namespace ox

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "OxDetailListValue.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ox
+{
+
+class OxDetailListTextPool;
+class OxDetailListWarnings;
+
+// Turns the values of the counted elements into the data rows of a table: merges elements
+// with equal key values (or keeps each its own row), orders the rows, and adds a subtotal
+// row after each run of equal values of the subtotal slots, innermost first.
+//
+// A value slot is a source whose value rows show; a sum slot is a source summed over the
+// elements of a row, of a subtotal and of the whole table.
+class OxDetailListRowBuilder
+{
+public:
+    struct Plan
+    {
+        std::vector<std::size_t> valueSources;
+        std::vector<std::size_t> sumSources;
+        // Value slots (indices into valueSources) whose equal values merge elements.
+        std::vector<std::size_t> keySlots;
+        // Value slots the rows are ordered by: first the subtotal levels, outermost first.
+        std::vector<std::size_t> orderSlots;
+        std::size_t levelCount = 0;
+        bool merge = false;
+    };
+    struct Sum
+    {
+        double value = 0.0;
+        bool hasNumber = false;
+    };
+    struct Row
+    {
+        bool isSubtotal = false;
+        std::size_t level = 0;   // subtotal rows: the level closed
+        std::uint64_t count = 0; // elements in the row
+        std::size_t index = 0;   // data rows: the group; subtotal rows: the subtotal
+    };
+
+    OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts, OxDetailListWarnings& warnings);
+
+    // One counted element; `values` indexed by source.
+    void Add(const std::vector<OxDetailListValue>& values);
+    // Orders the groups and places the subtotal rows; call once, after the last Add.
+    void Finish();
+
+    const Plan& GetPlan() const { return m_plan; }
+    const std::vector<Row>& GetRows() const { return m_rows; }
+    const OxDetailListValue& GetValue(const Row& row, std::size_t valueSlot) const;
+    const Sum& GetSum(const Row& row, std::size_t sumSlot) const;
+    // Subtotal rows: the value of the level's slot in the run they close.
+    const OxDetailListValue& GetLevelValue(const Row& row) const;
+    const Sum& GetTotal(std::size_t sumSlot) const { return m_totals[sumSlot]; }
+    std::uint64_t GetTotalCount() const { return m_totalCount; }
+
+private:
+    struct Group
+    {
+        std::uint64_t count = 0;
+    };
+
+    std::size_t FindOrAddGroup();
+    std::size_t AddGroup();
+    std::uint64_t HashKey(const OxDetailListValue* slots) const;
+    bool KeyEquals(std::size_t group) const;
+    void Grow();
+    void Accumulate(std::size_t group, const std::vector<OxDetailListValue>& values);
+    int Compare(const OxDetailListValue& a, const OxDetailListValue& b) const;
+    void CloseLevels(std::size_t from, std::size_t lastGroup, std::vector<std::vector<Sum>>& sums,
+                     std::vector<std::uint64_t>& counts);
+
+    Plan m_plan;
+    OxDetailListTextPool& m_texts;
+    OxDetailListWarnings& m_warnings;
+    std::vector<Group> m_groups;
+    std::vector<OxDetailListValue> m_element; // value slots of the element being added
+    std::vector<OxDetailListValue> m_values;  // groups x value slots
+    std::vector<Sum> m_sums;                  // groups x sum slots
+    std::vector<std::uint32_t> m_table;       // open addressing: group + 1, 0 free
+    std::vector<Sum> m_totals;
+    std::uint64_t m_totalCount = 0;
+    std::vector<Row> m_rows;
+    std::vector<Sum> m_subtotalSums;              // subtotals x sum slots
+    std::vector<OxDetailListValue> m_levelValues; // per subtotal
+};
+
+} // namespace ox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ox
+{
+
+// The distinct texts met while a table is generated, each under a small id (0 is the empty
+// text), with its number when it reads as one and its place in natural order.
+class OxDetailListTextPool
+{
+public:
+    OxDetailListTextPool();
+
+    std::uint32_t Intern(const std::wstring& text);
+    const std::wstring& GetText(std::uint32_t id) const { return m_texts[id]; }
+    const std::string& GetUtf8(std::uint32_t id);
+    // False when the text is not a number.
+    bool GetNumber(std::uint32_t id, double& value) const;
+
+    // Ranks every text in natural order; Rank is valid until the next Intern.
+    void RankAll();
+    std::uint32_t Rank(std::uint32_t id) const { return m_ranks[id]; }
+
+private:
+    std::unordered_map<std::wstring, std::uint32_t> m_ids;
+    std::vector<std::wstring> m_texts;
+    std::vector<double> m_numbers;
+    std::vector<bool> m_isNumber;
+    std::vector<std::string> m_utf8;
+    std::vector<bool> m_hasUtf8;
+    std::vector<std::uint32_t> m_ranks;
+};
+
+} // namespace ox

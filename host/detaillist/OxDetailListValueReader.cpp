@@ -1,0 +1,326 @@
+#include "OxDetailListValueReader.h"
+
+#include "ICategory.h"
+#include "ICategoryLibrary.h"
+#include "IDocument.h"
+#include "IElement.h"
+#include "IElementBasicInformation.h"
+#include "IElementParameters.h"
+#include "IFamily.h"
+#include "IOxDetailListTemplate.h"
+#include "IParameter.h"
+#include "IParameterValueStorage.h"
+#include "OxDetailListEnumTexts.h"
+#include "OxDetailListTextPool.h"
+#include "OxDetailListWarnings.h"
+
+#include <algorithm>
+
+namespace ox
+{
+
+OxDetailListValueReader::OxDetailListValueReader(const tolv::IDocument& document,
+                                                 const IOxDetailListTemplate& detailListTemplate,
+                                                 OxDetailListTextPool& texts, OxDetailListWarnings& warnings)
+    : m_document(document), m_template(detailListTemplate), m_texts(texts), m_warnings(warnings)
+{
+}
+
+OxDetailListValueReader::~OxDetailListValueReader() = default;
+
+std::size_t OxDetailListValueReader::AddSource(SourceKind kind, const std::wstring& key, std::size_t index)
+{
+    for (std::size_t s = 0; s < m_sources.size(); ++s)
+        if (m_sources[s].kind == kind && m_sources[s].key == key)
+            return s;
+    m_sources.push_back({kind, key, index});
+    return m_sources.size() - 1;
+}
+
+std::size_t OxDetailListValueReader::AddKeySource(const std::wstring& key)
+{
+    static const std::pair<const wchar_t*, SourceKind> generalFields[] = {
+        {L"数量", SourceKind::Count},        {L"序号", SourceKind::SerialNumber},
+        {L"类别", SourceKind::Category},     {L"二级类别", SourceKind::SubCategory},
+        {L"族名称", SourceKind::FamilyName}, {L"类型名称", SourceKind::TypeName},
+        {L"流水段", SourceKind::FlowSection}};
+    for (const auto& field : generalFields)
+        if (key == field.first)
+            return AddSource(field.second, key, 0);
+    const auto known = std::find(m_keys.begin(), m_keys.end(), key);
+    const std::size_t index = static_cast<std::size_t>(known - m_keys.begin());
+    if (known == m_keys.end())
+    {
+        m_keys.push_back(key);
+        m_keyHits.push_back(0);
+        m_categories.clear(); // their lookups cover the earlier keys only
+        m_typeValues.clear();
+    }
+    return AddSource(SourceKind::Parameter, key, index);
+}
+
+std::size_t OxDetailListValueReader::AddFormulaSource(const std::wstring& formulaName)
+{
+    for (std::size_t s = 0; s < m_sources.size(); ++s)
+        if (m_sources[s].kind == SourceKind::Formula && m_sources[s].key == formulaName)
+            return s;
+    const auto& parameters = m_template.GetParameters();
+    const auto registered =
+        std::find_if(parameters.begin(), parameters.end(),
+                     [&](const auto& p)
+                     { return p.kind == OxDetailListTemplateParameter::Formula && p.name == formulaName; });
+    if (registered == parameters.end())
+    {
+        m_warnings.Add(L"模板中没有公式参数“" + formulaName + L"”");
+        return AddSource(SourceKind::Nothing, formulaName, 0);
+    }
+    FormulaState state;
+    state.name = formulaName;
+    std::wstring message;
+    if (!state.formula.Compile(registered->expression, message))
+    {
+        m_warnings.Add(L"公式参数“" + formulaName + L"”有误：" + message);
+        return AddSource(SourceKind::Nothing, formulaName, 0);
+    }
+    // Operands come first, so that reading the sources in order has them ready.
+    for (const std::wstring& name : state.formula.GetParameterNames())
+        state.operands.push_back(AddKeySource(name));
+    m_formulas.push_back(std::move(state));
+    m_sources.push_back({SourceKind::Formula, formulaName, m_formulas.size() - 1});
+    return m_sources.size() - 1;
+}
+
+bool OxDetailListValueReader::IsCount(std::size_t source) const
+{
+    return m_sources[source].kind == SourceKind::Count;
+}
+
+bool OxDetailListValueReader::IsSerialNumber(std::size_t source) const
+{
+    return m_sources[source].kind == SourceKind::SerialNumber;
+}
+
+std::uint32_t OxDetailListValueReader::NameOfCategory(const tolv::UniIdentity& categoryUid) const
+{
+    const tolv::ICategoryLibrary* library = tolv::ICategoryLibrary::Get(&m_document);
+    const tolv::ICategory* category = library ? library->GetCategory(categoryUid) : nullptr;
+    return category ? m_texts.Intern(category->GetName()) : 0;
+}
+
+OxDetailListValueReader::Lookup OxDetailListValueReader::MakeLookup(const tolv::UniIdentity& categoryUid,
+                                                                    const std::wstring& key) const
+{
+    Lookup lookup;
+    const auto& parameters = m_template.GetParameters();
+    const auto forCategory = std::find_if(parameters.begin(), parameters.end(),
+                                          [&](const auto& p)
+                                          {
+                                              return p.kind == OxDetailListTemplateParameter::Category &&
+                                                     p.categoryUid == categoryUid && p.name == key;
+                                          });
+    const auto forAll = std::find_if(
+        parameters.begin(), parameters.end(),
+        [&](const auto& p) { return p.kind == OxDetailListTemplateParameter::Plain && p.name == key; });
+    if (forCategory != parameters.end() && forCategory->definitionUid.IsValid())
+        lookup.definitionUid = forCategory->definitionUid;
+    else if (forAll != parameters.end())
+        lookup.definitionUid = forAll->definitionUid;
+    lookup.showsEnumText = OxDetailListEnumTexts::IsEnumName(key) ||
+                           OxDetailListEnumTexts::IsEnumDefinition(lookup.definitionUid);
+    return lookup;
+}
+
+OxDetailListValueReader::CategoryState& OxDetailListValueReader::StateOf(const tolv::UniIdentity& categoryUid)
+{
+    auto found = m_categories.find(categoryUid);
+    if (found != m_categories.end())
+        return found->second;
+    CategoryState state;
+    const tolv::ICategoryLibrary* library = tolv::ICategoryLibrary::Get(&m_document);
+    const tolv::UniIdentity top =
+        library ? library->GetTopCategoryUid(categoryUid) : tolv::UniIdentity::InvalidUid;
+    state.categoryName = NameOfCategory(top.IsValid() ? top : categoryUid);
+    state.subCategoryName = top.IsValid() && top != categoryUid ? NameOfCategory(categoryUid) : 0;
+    for (const std::wstring& key : m_keys)
+        state.lookups.push_back(MakeLookup(categoryUid, key));
+    return m_categories.emplace(categoryUid, std::move(state)).first->second;
+}
+
+const OxDetailListValueReader::TypeState& OxDetailListValueReader::TypeOf(const tolv::IElement* typeElement)
+{
+    auto found = m_types.find(typeElement);
+    if (found != m_types.end())
+        return found->second;
+    TypeState state;
+    const tolv::IElementBasicInformation* information =
+        typeElement ? typeElement->GetBasicInformation() : nullptr;
+    if (information)
+    {
+        state.typeName = m_texts.Intern(information->GetName());
+        // A type names its family as its own type element.
+        const tolv::IElement* family = information->GetTypeElement();
+        const tolv::IElementBasicInformation* familyInformation =
+            tolv::quick_cast<tolv::IFamily>(family) ? family->GetBasicInformation() : nullptr;
+        state.familyName = familyInformation ? m_texts.Intern(familyInformation->GetName()) : 0;
+    }
+    return m_types.emplace(typeElement, state).first->second;
+}
+
+OxDetailListValue OxDetailListValueReader::Convert(const tolv::IParameter& parameter, const Lookup& lookup)
+{
+    const tolv::IParameterValueStorage* storage = parameter.GetParameterValueStorage();
+    const int storageType = storage ? storage->GetParameterStorageType() : tolv::PST_None;
+    if (lookup.showsEnumText && storageType != tolv::PST_String)
+    {
+        std::wstring text;
+        if (OxDetailListEnumTexts::GetText(parameter.GetValueAsInt(), text))
+            return OxDetailListValue::OfText(m_texts.Intern(text));
+        m_warnings.Add(L"参数“" + parameter.GetName() + L"”的值" +
+                       std::to_wstring(parameter.GetValueAsInt()) + L"没有对应的名称");
+        return OxDetailListValue();
+    }
+    switch (storageType)
+    {
+    case tolv::PST_String:
+        return OxDetailListValue::OfText(m_texts.Intern(parameter.GetValueAsString()));
+    case tolv::PST_Bool:
+    case tolv::PST_Int:
+    case tolv::PST_Double:
+        return OxDetailListValue::OfNumber(parameter.GetValueAsDouble());
+    default:
+        return OxDetailListValue();
+    }
+}
+
+void OxDetailListValueReader::ReadParameters(const tolv::IElementParameters* parameters,
+                                             const CategoryState& category,
+                                             std::vector<OxDetailListValue>& values)
+{
+    if (!parameters)
+        return;
+    bool needsUidScan = false;
+    for (std::size_t k = 0; k < m_keys.size(); ++k)
+    {
+        if (values[k].kind != OxDetailListValue::Empty)
+            continue;
+        if (category.lookups[k].definitionUid.IsValid())
+            needsUidScan = true;
+        else if (const tolv::IParameter* parameter = parameters->GetParameterByName(m_keys[k]))
+            values[k] = Convert(*parameter, category.lookups[k]);
+    }
+    if (!needsUidScan)
+        return;
+    for (const tolv::IParameter* parameter : parameters->GetAllParameters())
+    {
+        const tolv::UniIdentity uid = parameter->GetParameterDefinitionUid();
+        for (std::size_t k = 0; k < m_keys.size(); ++k)
+            if (values[k].kind == OxDetailListValue::Empty && category.lookups[k].definitionUid == uid)
+                values[k] = Convert(*parameter, category.lookups[k]);
+    }
+}
+
+const std::vector<OxDetailListValue>&
+OxDetailListValueReader::TypeValues(const tolv::IElement& typeElement, const tolv::UniIdentity& categoryUid,
+                                    const CategoryState& category)
+{
+    const auto key = std::make_pair(&typeElement, categoryUid);
+    auto found = m_typeValues.find(key);
+    if (found != m_typeValues.end())
+        return found->second;
+    std::vector<OxDetailListValue> values(m_keys.size());
+    ReadParameters(typeElement.GetElementParameters(), category, values);
+    return m_typeValues.emplace(key, std::move(values)).first->second;
+}
+
+OxDetailListValue OxDetailListValueReader::Evaluate(const FormulaState& formula,
+                                                    const std::vector<OxDetailListValue>& values)
+{
+    m_operands.resize(formula.operands.size());
+    for (std::size_t i = 0; i < formula.operands.size(); ++i)
+    {
+        const OxDetailListValue& operand = values[formula.operands[i]];
+        const bool isNumber =
+            operand.kind == OxDetailListValue::Number ||
+            (operand.kind == OxDetailListValue::Text && m_texts.GetNumber(operand.text, m_operands[i]));
+        if (operand.kind == OxDetailListValue::Number)
+            m_operands[i] = operand.number;
+        if (!isNumber)
+        {
+            m_warnings.Add(L"公式参数“" + formula.name + L"”中的“" + formula.formula.GetParameterNames()[i] +
+                           L"”没有数值");
+            return OxDetailListValue();
+        }
+    }
+    double result = 0.0;
+    if (formula.formula.Evaluate(m_operands, result))
+        return OxDetailListValue::OfNumber(result);
+    m_warnings.Add(L"公式参数“" + formula.name + L"”出现除以零");
+    return OxDetailListValue();
+}
+
+void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<OxDetailListValue>& values)
+{
+    values.assign(m_sources.size(), OxDetailListValue());
+    const tolv::IElementBasicInformation* information = element.GetBasicInformation();
+    if (!information)
+        return;
+    const tolv::UniIdentity categoryUid = information->GetCategoryUid();
+    const CategoryState& category = StateOf(categoryUid);
+    const tolv::IElement* typeElement = information->GetTypeElement();
+    m_keyValues.assign(m_keys.size(), OxDetailListValue());
+    ReadParameters(element.GetElementParameters(), category, m_keyValues);
+    if (typeElement &&
+        std::any_of(m_keyValues.begin(), m_keyValues.end(),
+                    [](const OxDetailListValue& v) { return v.kind == OxDetailListValue::Empty; }))
+    {
+        const std::vector<OxDetailListValue>& typeValues = TypeValues(*typeElement, categoryUid, category);
+        for (std::size_t k = 0; k < m_keys.size(); ++k)
+            if (m_keyValues[k].kind == OxDetailListValue::Empty)
+                m_keyValues[k] = typeValues[k];
+    }
+    for (std::size_t k = 0; k < m_keys.size(); ++k)
+        m_keyHits[k] += m_keyValues[k].kind != OxDetailListValue::Empty;
+    for (std::size_t s = 0; s < m_sources.size(); ++s)
+    {
+        const Source& source = m_sources[s];
+        switch (source.kind)
+        {
+        case SourceKind::Count:
+            values[s] = OxDetailListValue::OfNumber(1.0);
+            break;
+        case SourceKind::Category:
+            values[s] = OxDetailListValue::OfText(category.categoryName);
+            break;
+        case SourceKind::SubCategory:
+            values[s] = OxDetailListValue::OfText(category.subCategoryName);
+            break;
+        case SourceKind::FamilyName:
+            values[s] = OxDetailListValue::OfText(TypeOf(typeElement).familyName);
+            break;
+        case SourceKind::TypeName:
+            values[s] = OxDetailListValue::OfText(TypeOf(typeElement).typeName);
+            break;
+        case SourceKind::FlowSection:
+            values[s] = OxDetailListValue::OfText(m_texts.Intern(information->GetFlowSectionName()));
+            break;
+        case SourceKind::Parameter:
+            values[s] = m_keyValues[source.index];
+            break;
+        case SourceKind::Formula:
+            values[s] = Evaluate(m_formulas[source.index], values);
+            break;
+        case SourceKind::SerialNumber:
+        case SourceKind::Nothing:
+            break;
+        }
+    }
+}
+
+void OxDetailListValueReader::ReportUnusedKeys()
+{
+    for (std::size_t k = 0; k < m_keys.size(); ++k)
+        if (m_keyHits[k] == 0)
+            m_warnings.Add(L"统计的构件都没有参数“" + m_keys[k] + L"”");
+}
+
+} // namespace ox

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "OxDetailListFormula.h"
+#include "OxDetailListValue.h"
+#include "UniIdentity.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tolv
+{
+class IDocument;
+class IElement;
+class IElementParameters;
+class IParameter;
+} // namespace tolv
+
+namespace ox
+{
+
+class IOxDetailListTemplate;
+class OxDetailListTextPool;
+class OxDetailListWarnings;
+
+// Reads what the cells of a table show for one element. A key names a general field
+// ("数量", "类别", "二级类别", "族名称", "类型名称", "流水段", "序号") or a parameter: the
+// element's own, else its type's, found by the definition the template registered for the
+// name in the element's category (or for every category), else by the name. A formula
+// parameter of the template computes its value from other keys.
+class OxDetailListValueReader
+{
+public:
+    OxDetailListValueReader(const tolv::IDocument& document, const IOxDetailListTemplate& detailListTemplate,
+                            OxDetailListTextPool& texts, OxDetailListWarnings& warnings);
+    ~OxDetailListValueReader();
+
+    // The source of the values of a key (source kind 1) or of a formula (source kind 2);
+    // equal ones are shared.
+    std::size_t AddKeySource(const std::wstring& key);
+    std::size_t AddFormulaSource(const std::wstring& formulaName);
+    std::size_t GetSourceCount() const { return m_sources.size(); }
+    bool IsCount(std::size_t source) const;
+    bool IsSerialNumber(std::size_t source) const;
+
+    // values[s] becomes the element's value of source s.
+    void Read(const tolv::IElement& element, std::vector<OxDetailListValue>& values);
+    // Warns about the parameters that no element read had.
+    void ReportUnusedKeys();
+
+private:
+    enum class SourceKind
+    {
+        Count,
+        SerialNumber,
+        Category,
+        SubCategory,
+        FamilyName,
+        TypeName,
+        FlowSection,
+        Parameter,
+        Formula,
+        Nothing
+    };
+    struct Source
+    {
+        SourceKind kind;
+        std::wstring key;
+        std::size_t index; // of the parameter key or the formula
+    };
+    struct FormulaState
+    {
+        std::wstring name;
+        OxDetailListFormula formula;
+        std::vector<std::size_t> operands; // sources, one per formula name
+    };
+    // How one parameter key is found in the elements of one category.
+    struct Lookup
+    {
+        tolv::UniIdentity definitionUid; // invalid: by name
+        bool showsEnumText = false;
+    };
+    struct CategoryState
+    {
+        std::uint32_t categoryName = 0;
+        std::uint32_t subCategoryName = 0;
+        std::vector<Lookup> lookups; // per parameter key
+    };
+    struct TypeState
+    {
+        std::uint32_t typeName = 0;
+        std::uint32_t familyName = 0;
+    };
+
+    std::size_t AddSource(SourceKind kind, const std::wstring& key, std::size_t index);
+    CategoryState& StateOf(const tolv::UniIdentity& categoryUid);
+    Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key) const;
+    const TypeState& TypeOf(const tolv::IElement* typeElement);
+    const std::vector<OxDetailListValue>& TypeValues(const tolv::IElement& typeElement,
+                                                     const tolv::UniIdentity& categoryUid,
+                                                     const CategoryState& category);
+    void ReadParameters(const tolv::IElementParameters* parameters, const CategoryState& category,
+                        std::vector<OxDetailListValue>& values);
+    OxDetailListValue Convert(const tolv::IParameter& parameter, const Lookup& lookup);
+    OxDetailListValue Evaluate(const FormulaState& formula, const std::vector<OxDetailListValue>& values);
+    std::uint32_t NameOfCategory(const tolv::UniIdentity& categoryUid) const;
+
+    const tolv::IDocument& m_document;
+    const IOxDetailListTemplate& m_template;
+    OxDetailListTextPool& m_texts;
+    OxDetailListWarnings& m_warnings;
+    std::vector<Source> m_sources;
+    std::vector<std::wstring> m_keys;
+    std::vector<std::size_t> m_keyHits;
+    std::vector<FormulaState> m_formulas;
+    std::unordered_map<tolv::UniIdentity, CategoryState, tolv::UniIdentityHash> m_categories;
+    std::unordered_map<const tolv::IElement*, TypeState> m_types;
+    std::map<std::pair<const tolv::IElement*, tolv::UniIdentity>, std::vector<OxDetailListValue>>
+        m_typeValues;
+    std::vector<OxDetailListValue> m_keyValues;
+    std::vector<double> m_operands;
+};
+
+} // namespace ox
