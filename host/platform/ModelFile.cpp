@@ -24,6 +24,32 @@ std::wstring OneLine(const std::string& errors)
         text = text.mid(2);
     return text.simplified().toStdWString();
 }
+// jsoncpp throws on some inputs (nesting beyond the stack limit); nothing may escape.
+bool ParseJson(Json::CharReader& reader, const std::string& text, Json::Value& root, std::string& errors)
+{
+    try
+    {
+        return reader.parse(text.data(), text.data() + text.size(), &root, &errors);
+    }
+    catch (const std::exception& exception)
+    {
+        errors = exception.what();
+        return false;
+    }
+}
+
+bool ReadModel(ModelFileReader& reader, const Json::Value& root, int& formatVersion)
+{
+    try
+    {
+        return reader.Read(root, formatVersion);
+    }
+    catch (const std::exception& exception)
+    {
+        reader.SetError(L"(top): " + StringUtil::ToWString(exception.what()));
+        return false;
+    }
+}
 } // namespace
 
 bool ModelFile::Read(const std::wstring& filePath, IDocument* document, int& formatVersion,
@@ -55,13 +81,13 @@ bool ModelFile::ReadText(const std::string& text, const std::wstring& sourceName
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
+    if (!ParseJson(*reader, text, root, errors))
     {
         errorMessage = sourceName + L": not valid JSON: " + OneLine(errors);
         return false;
     }
     ModelFileReader modelReader(*own);
-    if (!modelReader.Read(root, formatVersion))
+    if (!ReadModel(modelReader, root, formatVersion))
     {
         own->Clear();
         errorMessage = sourceName + L": " + modelReader.GetError();

@@ -19,6 +19,7 @@ public:
 
     bool Read(const Json::Value& root, int& formatVersion);
     const std::wstring& GetError() const { return m_error; }
+    void SetError(const std::wstring& error) { m_error = error; }
 
 private:
     bool Fail(const std::string& place, const std::wstring& what);

@@ -1,0 +1,205 @@
+#include "TestDocument.h"
+
+#include "Document.h"
+#include "IDocumentManager.h"
+#include "IElement.h"
+#include "IElementBasicInformation.h"
+#include "IElementParameters.h"
+#include "IGenericElement.h"
+#include "ILevel.h"
+#include "IParameter.h"
+#include "ModelFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tolv;
+using platformtest::Uids;
+
+namespace
+{
+std::string ReadAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().toStdString();
+}
+
+void WriteAll(const QString& path, const std::string& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+class ModelFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void TearDown() override { IDocumentManager::Get()->CloseAllDocuments(); }
+    std::wstring Path(const char* name) const { return m_dir.filePath(name).toStdWString(); }
+
+    QTemporaryDir m_dir;
+};
+
+// The smallest valid model around one element, for the table of faults.
+std::string Model(const std::string& element, const std::string& version = "2")
+{
+    return R"({"format":"oxmodel","formatVersion":)" + version +
+           R"(,"categories":[)"
+           R"({"uid":"{A0000002-1111-2222-0102-030405060708}","name":"墙","parent":"{A0000002-1111-2222-0102-030405060708}"}],)"
+           R"("parameterDefinitions":[)"
+           R"({"uid":"{A000000A-1111-2222-0102-030405060708}","name":"体积","storageType":5,"parameterType":"{A000000A-1111-2222-0102-030405060708}"}],)"
+           R"("elements":[)" +
+           element + "]}";
+}
+
+const char* const kWall =
+    R"({"id":5,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}","parameters":[[0,1.5]]})";
+
+struct Fault
+{
+    const char* name;
+    std::string text;
+    const char* place; // expected in the message
+};
+} // namespace
+
+TEST_F(ModelFileTest, SavedAndReopenedModelIsEqual)
+{
+    IDocument* original = platformtest::CreateTestDocument();
+    const std::wstring path = Path("model.oxmodel");
+    std::wstring error;
+    ASSERT_TRUE(IDocumentManager::Get()->SaveDocument(original, path, error))
+        << QString::fromStdWString(error).toStdString();
+    EXPECT_FALSE(original->IsModified());
+    IDocument* reopened = IDocumentManager::Get()->OpenDocument(path, error);
+    ASSERT_TRUE(reopened) << QString::fromStdWString(error).toStdString();
+    EXPECT_EQ(platformtest::ModelText(reopened), platformtest::ModelText(original));
+    EXPECT_EQ(reopened->GetFilePath(), path);
+
+    // Spot checks that the text comparison rests on real values.
+    IElement* wall = reopened->GetElementsByCategory(Uids::ShearWall).at(3);
+    EXPECT_DOUBLE_EQ(wall->GetElementParameters()->GetParameterByUid(Uids::Volume)->GetValueAsDouble(), 3.75);
+    EXPECT_EQ(wall->GetElementParameters()->GetParameterByUid(Uids::Remark)->GetValueAsString(),
+              L"墙 \"甲\"");
+    const ElementId levelId = wall->GetBasicInformation()->GetLevelId();
+    auto* storey = quick_cast<IGenericElement>(reopened->GetElement(levelId));
+    const ox::ILevel* level = quick_cast<ox::ILevel>(storey->GetExternalObject());
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->GetName(), L"2F");
+    EXPECT_DOUBLE_EQ(level->GetElevation(), 3000.0);
+    EXPECT_EQ(wall->GetBasicInformation()->GetTypeElement()->GetBasicInformation()->GetName(), L"剪力墙 200");
+}
+
+TEST_F(ModelFileTest, UnknownExternalObjectsComeBackVerbatim)
+{
+    IDocument* original = platformtest::CreateTestDocument();
+    const std::string text = platformtest::ModelText(original);
+    EXPECT_NE(text.find(R"({"data":{"kept":"as it was","list":[1]},"type":"someone.Else"})"),
+              std::string::npos);
+    Document reread;
+    int version = 0;
+    std::wstring error;
+    ASSERT_TRUE(ModelFile::ReadText(text, L"text", &reread, version, error));
+    EXPECT_EQ(platformtest::ModelText(&reread), text);
+}
+
+TEST_F(ModelFileTest, MalformedFilesGiveAnErrorNamingFileAndPlaceAndLoadNothing)
+{
+    const std::string valid = Model(kWall);
+    const std::vector<Fault> faults = {
+        {"empty", "", "not valid JSON"},
+        {"truncated", valid.substr(0, valid.size() / 2), "Line 1"},
+        {"trailing garbage", valid + "x", "not valid JSON"},
+        {"not an object", "[1,2]", "(top)"},
+        {"not a model", R"({"format":"other","formatVersion":2})", "format"},
+        {"no version", R"({"format":"oxmodel"})", "formatVersion"},
+        {"newer version", Model(kWall, "3"), "newer program"},
+        {"version zero", Model(kWall, "0"), "formatVersion"},
+        {"no elements", R"({"format":"oxmodel","formatVersion":2,"categories":[],"parameterDefinitions":[]})",
+         "elements"},
+        {"element not an object", Model("7"), "elements[0]"},
+        {"bad kind", Model(R"({"id":1,"kind":"wall","category":"{A0000002-1111-2222-0102-030405060708}"})"),
+         "elements[0].kind"},
+        {"negative id",
+         Model(R"({"id":-4,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}"})"),
+         "elements[0].id"},
+        {"duplicate id", Model(std::string(kWall) + "," + kWall), "elements[1].id"},
+        {"bad category", Model(R"({"id":1,"kind":"instance","category":"{not-a-guid}"})"),
+         "elements[0].category"},
+        {"unknown definition",
+         Model(
+             R"({"id":1,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}","parameters":[[3,1]]})"),
+         "elements[0].parameters[0]"},
+        {"text for a number",
+         Model(
+             R"({"id":1,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}","parameters":[[0,"x"]]})"),
+         "elements[0].parameters[0]"},
+        {"parameter twice",
+         Model(
+             R"({"id":1,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}","parameters":[[0,1],[0,2]]})"),
+         "elements[0].parameters[1]"},
+        {"bad storey",
+         Model(
+             R"({"id":1,"kind":"generic","category":"{A0000002-1111-2222-0102-030405060708}","object":{"type":"ox.Level","data":{"name":3}}})"),
+         "elements[0].object.data"},
+        {"object on an instance",
+         Model(
+             R"({"id":1,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}","object":{"type":"x","data":{}}})"),
+         "elements[0].object"},
+        {"bad level reference",
+         Model(
+             R"({"id":1,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}","level":"1F"})"),
+         "elements[0].level"},
+        {"deep nesting", std::string(5000, '['), "not valid JSON"},
+    };
+    for (const Fault& fault : faults)
+    {
+        SCOPED_TRACE(fault.name);
+        const QString path = m_dir.filePath(QString("bad-%1.oxmodel").arg(fault.name).replace(' ', '-'));
+        WriteAll(path, fault.text);
+        const std::size_t openBefore = IDocumentManager::Get()->GetDocuments().size();
+        std::wstring error;
+        EXPECT_EQ(IDocumentManager::Get()->OpenDocument(path.toStdWString(), error), nullptr);
+        const QString message = QString::fromStdWString(error);
+        EXPECT_TRUE(message.startsWith(path)) << message.toStdString();
+        EXPECT_TRUE(message.contains(fault.place)) << message.toStdString();
+        EXPECT_EQ(IDocumentManager::Get()->GetDocuments().size(), openBefore);
+
+        Document document;
+        int version = 0;
+        EXPECT_FALSE(ModelFile::ReadText(fault.text, L"text", &document, version, error));
+        EXPECT_TRUE(document.IsEmpty());
+    }
+    std::wstring error;
+    EXPECT_TRUE(IDocumentManager::Get()->OpenDocument(Path("valid.oxmodel"), error) == nullptr);
+    WriteAll(m_dir.filePath("valid.oxmodel"), valid);
+    EXPECT_TRUE(IDocumentManager::Get()->OpenDocument(Path("valid.oxmodel"), error));
+}
+
+TEST_F(ModelFileTest, FailedSaveSaysWhyAndLeavesWhatWasThere)
+{
+    IDocument* document = platformtest::CreateTestDocument();
+    std::wstring error;
+    EXPECT_FALSE(
+        IDocumentManager::Get()->SaveDocument(document, Path("missing/folder/model.oxmodel"), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(document->IsModified());
+
+    // A folder where the file should go stays a folder.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("taken"));
+    error.clear();
+    EXPECT_FALSE(IDocumentManager::Get()->SaveDocument(document, Path("taken"), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(QFileInfo(m_dir.filePath("taken")).isDir());
+
+    // A successful save replaces the old content whole.
+    WriteAll(m_dir.filePath("model.oxmodel"), "old content");
+    ASSERT_TRUE(IDocumentManager::Get()->SaveDocument(document, Path("model.oxmodel"), error));
+    EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), platformtest::ModelText(document));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+}
