@@ -1,0 +1,8 @@
+#include "IOxChangeEventElementFilter.h"
+
+namespace ox
+{
+
+IOxChangeEventElementFilter::~IOxChangeEventElementFilter() = default;
+
+} // namespace ox

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "OxLibExport.h"
+#include "UniIdentity.h"
+
+namespace tolv
+{
+class IParameterDefinition;
+}
+
+namespace ox
+{
+
+// The model base's built-in parameter definitions (kBuiltInParameters): the same identity,
+// name and storage type in every document.
+class OX_LIB_EXPORT OxBuiltInParameterDefinitions
+{
+public:
+    // The built-in definition of that identity, or null.
+    static const tolv::IParameterDefinition* Find(const tolv::UniIdentity& uid);
+};
+
+} // namespace ox

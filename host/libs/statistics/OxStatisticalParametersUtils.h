@@ -1,0 +1,39 @@
+#pragma once
+
+#include "OxLibExport.h"
+#include "UniIdentity.h"
+
+#include <set>
+#include <vector>
+
+namespace tolv
+{
+class IDocument;
+class IElement;
+} // namespace tolv
+
+namespace ox
+{
+
+// Keeps the statistical parameters of construction machinery and temporary facilities:
+// an element of such a category carries its kind's parameters, with "StatisticalType" set
+// to its kind's tag. Call inside a transaction; nothing is written when nothing changes.
+class OX_LIB_EXPORT OxStatisticalParametersUtils
+{
+public:
+    // For a new element: adds its kind's missing parameters and sets its tag.
+    static void AddParameters(tolv::IElement* pElement);
+    // For a changed element whose tag no longer fits its category (the category changed):
+    // gives it the parameters and tag of its new kind. False when there was nothing to switch.
+    static bool SwitchParameters(tolv::IElement* pElement);
+    // For a changed element: adds its kind's parameters that went missing.
+    static void UpdateParameters(tolv::IElement* pElement);
+
+    // All statistical parameters, in the order the parameter panel lists them.
+    static std::vector<tolv::UniIdentity> GetOrderedParameterUids();
+    // Categories of the document counted as construction machinery / temporary facilities.
+    static std::set<tolv::UniIdentity> GetConstructionMachineryCategorys(const tolv::IDocument* pDoc);
+    static std::set<tolv::UniIdentity> GetTemporaryFacilityCategorys(const tolv::IDocument* pDoc);
+};
+
+} // namespace ox
