@@ -1,0 +1,134 @@
+#include "DetailListTestTemplates.h"
+
+#include "IDocument.h"
+
+#include <algorithm>
+
+namespace detaillisttest
+{
+
+namespace
+{
+bool IsGeneralField(const std::wstring& name)
+{
+    static const std::vector<std::wstring> names = {L"数量",   L"类别",     L"二级类别",
+                                                    L"族名称", L"类型名称", L"流水段"};
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void AddLayout(ox::IOxDetailListTemplate& t, const TemplateSpec& spec)
+{
+    std::wstring ignored;
+    const int n = static_cast<int>(spec.columns.size());
+    ox::OxDetailListDisplayCellInfo cell;
+    cell.key = ox::OxDetailListDisplayCellInfo::TableNameKey;
+    cell.text = spec.name;
+    cell.rowKind = 0;
+    cell.sourceKind = 1;
+    cell.firstRow = cell.lastRow = 1;
+    cell.firstColumn = 1;
+    cell.lastColumn = n;
+    t.AddHeadCellInfo(cell, ignored);
+    cell.sourceKind = 0;
+    cell.firstRow = cell.lastRow = 2;
+    for (int k = 1; k <= n; ++k)
+    {
+        cell.text = spec.columns[k - 1].name;
+        cell.firstColumn = cell.lastColumn = k;
+        t.AddHeadCellInfo(cell, ignored);
+    }
+    cell.rowKind = 1;
+    cell.sourceKind = 1;
+    cell.firstRow = cell.lastRow = 3;
+    int firstSummed = n;
+    bool anySummed = false;
+    for (int k = 1; k <= n; ++k)
+    {
+        const ColumnSpec& column = spec.columns[k - 1];
+        cell.key = cell.text = column.name;
+        cell.valueType = column.valueType;
+        cell.sumFlag = column.summed ? 1 : 0;
+        cell.firstColumn = cell.lastColumn = k;
+        t.AddBodyCellInfo(cell, ignored);
+        if (column.summed)
+            firstSummed = std::min(firstSummed, k);
+        anySummed = anySummed || column.summed;
+    }
+    if (!spec.totalRow || !anySummed)
+        return;
+    cell.rowKind = 2;
+    cell.firstRow = cell.lastRow = 4;
+    for (int k = 1; k <= n; ++k)
+    {
+        if (!spec.columns[k - 1].summed)
+            continue;
+        cell.key = spec.columns[k - 1].name;
+        cell.valueType = spec.columns[k - 1].valueType;
+        cell.sumFlag = 1;
+        cell.firstColumn = cell.lastColumn = k;
+        t.AddTotalCellInfo(cell, ignored);
+    }
+    cell.valueType = 4;
+    cell.sourceKind = 0;
+    cell.sumFlag = 0;
+    cell.text = L"合计";
+    cell.key.clear();
+    cell.firstColumn = 1;
+    cell.lastColumn = firstSummed - 1;
+    t.AddTotalCellInfo(cell, ignored);
+}
+} // namespace
+
+ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const TemplateSpec& spec)
+{
+    ox::IOxDetailListTemplate* t = ox::IOxDetailListTemplate::CreateDetailListTemplate(&document, spec.name);
+    t->SetTemplateType(2);
+    for (const tolv::UniIdentity& category : spec.categories)
+    {
+        t->AddCategory(category);
+        for (const ColumnSpec& column : spec.columns)
+            if (!IsGeneralField(column.name))
+                t->AddCategoryParameter(category, category, column.name,
+                                        column.uid.IsValid() ? column.valueType : 0, column.uid);
+    }
+    for (const ColumnSpec& column : spec.columns)
+        if (column.name != L"序号" && !column.summed)
+            t->AddGroupParameter(column.name);
+    for (const std::wstring& name : spec.subtotals)
+        t->AddTotalParameter(name);
+    tolv::OwnerPtr<ox::OxDetailListCheckBoxStatus> status(new ox::OxDetailListCheckBoxStatus());
+    status->SetIsMergeSameLines(spec.merge);
+    status->SetIsDisplayTotalLines(spec.totalRow);
+    t->SetCheckBoxStatus(std::move(status));
+    t->SetStatisticalScopeType(spec.scopeType);
+    t->SetStatisticalScopeSetting(spec.scopeSetting);
+    t->GetSelectedElementIdsFW() = spec.picked;
+    AddLayout(*t, spec);
+    t->SetTemplateState(2);
+    return t;
+}
+
+ox::IOxDetailListTable* MakeTable(tolv::IDocument& document, ox::IOxDetailListTemplate* detailListTemplate)
+{
+    ox::IOxDetailListTable* table = ox::IOxDetailListTable::Create(&document);
+    table->SetTemplateId(detailListTemplate->GetElementId());
+    table->SetName(detailListTemplate->GetName());
+    table->Update();
+    return table;
+}
+
+Grid ReadGrid(const ox::IOxDetailListTable& table)
+{
+    Grid grid(static_cast<std::size_t>(table.GetRowCount()),
+              std::vector<std::wstring>(static_cast<std::size_t>(table.GetColumnCount())));
+    for (int i = 0; i < table.GetCellCount(); ++i)
+    {
+        ox::OxDetailListTableCellInfo cell;
+        table.GetCellInfo(i, cell);
+        grid[static_cast<std::size_t>(cell.firstRow - 1)][static_cast<std::size_t>(cell.firstColumn - 1)] =
+            cell.text;
+    }
+    return grid;
+}
+
+} // namespace detaillisttest
