@@ -24,8 +24,7 @@ std::size_t SkipZeros(const std::wstring& s, std::size_t i, std::size_t end)
     return i;
 }
 
-// Compares the digit runs [ia, ea) and [ib, eb) by value; equal values with more leading
-// zeros sort later so that the order stays total.
+// Compares the digit runs [ia, ea) and [ib, eb) by value.
 int CompareDigitRuns(const std::wstring& a, std::size_t ia, std::size_t ea, const std::wstring& b,
                      std::size_t ib, std::size_t eb)
 {
@@ -36,14 +35,15 @@ int CompareDigitRuns(const std::wstring& a, std::size_t ia, std::size_t ea, cons
     for (std::size_t k = 0; k < ea - sa; ++k)
         if (a[sa + k] != b[sb + k])
             return a[sa + k] < b[sb + k] ? -1 : 1;
-    if (ea - ia != eb - ib)
-        return ea - ia < eb - ib ? -1 : 1;
     return 0;
 }
 } // namespace
 
 int OxDetailListNaturalOrder::Compare(const std::wstring& a, const std::wstring& b)
 {
+    // Equal numbers written with more leading zeros sort later, but only when nothing else
+    // tells the texts apart, so that the order stays total.
+    int zerosOrder = 0;
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size())
@@ -54,6 +54,8 @@ int OxDetailListNaturalOrder::Compare(const std::wstring& a, const std::wstring&
             const std::size_t eb = DigitRunEnd(b, j);
             if (const int c = CompareDigitRuns(a, i, ea, b, j, eb))
                 return c;
+            if (zerosOrder == 0 && ea - i != eb - j)
+                zerosOrder = ea - i < eb - j ? -1 : 1;
             i = ea;
             j = eb;
             continue;
@@ -65,7 +67,9 @@ int OxDetailListNaturalOrder::Compare(const std::wstring& a, const std::wstring&
     }
     if (i < a.size())
         return 1;
-    return j < b.size() ? -1 : 0;
+    if (j < b.size())
+        return -1;
+    return zerosOrder;
 }
 
 } // namespace ox

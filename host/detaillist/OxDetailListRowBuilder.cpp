@@ -75,7 +75,7 @@ std::uint64_t OxDetailListRowBuilder::HashKey(const OxDetailListValue* slots) co
 
 bool OxDetailListRowBuilder::KeyEquals(std::size_t group) const
 {
-    const OxDetailListValue* stored = &m_values[group * m_element.size()];
+    const OxDetailListValue* stored = m_values.data() + group * m_element.size();
     for (std::size_t slot : m_plan.keySlots)
         if (stored[slot] != m_element[slot])
             return false;
@@ -88,7 +88,7 @@ void OxDetailListRowBuilder::Grow()
     const std::size_t mask = table.size() - 1;
     for (std::size_t group = 0; group < m_groups.size(); ++group)
     {
-        std::size_t at = HashKey(&m_values[group * m_element.size()]) & mask;
+        std::size_t at = HashKey(m_values.data() + group * m_element.size()) & mask;
         while (table[at])
             at = (at + 1) & mask;
         table[at] = static_cast<std::uint32_t>(group + 1);
@@ -118,11 +118,11 @@ void OxDetailListRowBuilder::Accumulate(std::size_t group, const std::vector<OxD
 {
     ++m_groups[group].count;
     ++m_totalCount;
-    OxDetailListValue* stored = &m_values[group * m_element.size()];
+    OxDetailListValue* stored = m_values.data() + group * m_element.size();
     for (std::size_t slot = 0; slot < m_element.size(); ++slot)
         if (stored[slot] != m_element[slot])
             stored[slot].kind = OxDetailListValue::Varies;
-    Sum* sums = &m_sums[group * m_plan.sumSources.size()];
+    Sum* sums = m_sums.data() + group * m_plan.sumSources.size();
     for (std::size_t slot = 0; slot < m_plan.sumSources.size(); ++slot)
     {
         const OxDetailListValue& value = values[m_plan.sumSources[slot]];
