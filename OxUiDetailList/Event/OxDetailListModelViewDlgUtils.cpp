@@ -1,0 +1,73 @@
+#include "OxDetailListModelViewDlgUtils.h"
+
+#include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
+#include "ICommandManager.h"
+#include "IJournalCommandData.h"
+#include "IModelViewDlg.h"
+#include "IOxModelViewDlgEventArgs.h"
+#include "JournalUtils.h"
+#include "OxUiDebugWarn.h"
+
+#include <QTreeWidget>
+
+namespace ox
+{
+namespace DetailListModelViewDlgUtils
+{
+
+QTreeWidget* GetEventTreeWidget(IOxModelViewDlgEventArgs* pArgs)
+{
+    if (!pArgs)
+    {
+        OX_UI_WARN(L"pArgs为空");
+        return nullptr;
+    }
+    if (pArgs->GetEventType() != 1)
+        return nullptr;
+    IModelViewDlg* pModelViewDlg = pArgs->GetModelViewDlg();
+    return pModelViewDlg ? pModelViewDlg->GetTreeWidget() : nullptr;
+}
+
+QTreeWidgetItem* GetSelectedTableItem(QTreeWidget* pTreeWidget, bool warnUnlessSingle)
+{
+    if (!pTreeWidget)
+    {
+        OX_UI_WARN(L"pTreeWidget为空");
+        return nullptr;
+    }
+    const QList<QTreeWidgetItem*> selectedItems = pTreeWidget->selectedItems();
+    if (selectedItems.size() != 1)
+    {
+        if (warnUnlessSingle)
+            OX_UI_WARN(L"没有选中，或选中多个节点");
+        return nullptr;
+    }
+    QTreeWidgetItem* pItem = selectedItems.front();
+    const QVariant kind = pItem->data(0, ModelViewItemKindRole);
+    return kind.isValid() && kind.toInt() == DetailListTableItemKind ? pItem : nullptr;
+}
+
+void RecordAndSendRemoveDetailList()
+{
+    const std::wstring commandId = L"oxRemoveDetailList";
+    tolv::OwnerPtr<tolv::IJournalCommandData> opCommandData = tolv::IJournalCommandData::Create();
+    if (opCommandData)
+    {
+        opCommandData->SetCommandId(commandId);
+        tolv::JournalUtils::RecordCommand(std::move(opCommandData));
+    }
+    else
+    {
+        OX_UI_WARN(L"IJournalCommandData创建失败");
+    }
+    tolv::ICommandManager* pCommandManager = tolv::ICommandManager::Get();
+    if (!pCommandManager)
+    {
+        OX_UI_WARN(L"ICommandManager为空");
+        return;
+    }
+    pCommandManager->SendCommand(commandId);
+}
+
+} // namespace DetailListModelViewDlgUtils
+} // namespace ox

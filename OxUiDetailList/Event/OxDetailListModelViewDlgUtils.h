@@ -1,0 +1,28 @@
+#pragma once
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ox
+{
+
+class IModelViewDlg;
+class IOxModelViewDlgEventArgs;
+
+// What the panel handlers of the detail-list tables share.
+namespace DetailListModelViewDlgUtils
+{
+
+// The panel's tree of an event the handlers act on (type 1); null otherwise or when the event
+// lacks a panel or a tree (only missing arguments are warned about).
+QTreeWidget* GetEventTreeWidget(IOxModelViewDlgEventArgs* pArgs);
+
+// The one selected item of the tree when it stands for a detail-list table, else null. With
+// `warnUnlessSingle`, a selection of none or several items is a developer warning.
+QTreeWidgetItem* GetSelectedTableItem(QTreeWidget* pTreeWidget, bool warnUnlessSingle);
+
+// Records "oxRemoveDetailList" in the journal, then sends it; the command asks the user.
+void RecordAndSendRemoveDetailList();
+
+} // namespace DetailListModelViewDlgUtils
+} // namespace ox

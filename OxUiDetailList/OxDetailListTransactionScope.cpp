@@ -1,0 +1,24 @@
+#include "OxDetailListTransactionScope.h"
+
+#include "OxUiDebugWarn.h"
+
+namespace ox
+{
+
+OxDetailListTransactionScope::OxDetailListTransactionScope(tolv::IDocument* pDocument,
+                                                           const std::wstring& translatedName)
+    : m_bJoinsOuterTransaction(tolv::IUserTransaction::IsInUserTransaction(pDocument, nullptr))
+{
+    if (!m_bJoinsOuterTransaction)
+        m_opTransaction = tolv::IUserTransaction::Create(pDocument, translatedName, true);
+    if (!IsOpen())
+        OX_UI_WARN(L"事务创建失败: " + translatedName);
+}
+
+void OxDetailListTransactionScope::Commit()
+{
+    if (m_opTransaction)
+        m_opTransaction->Commit();
+}
+
+} // namespace ox

@@ -1,0 +1,37 @@
+// What the library sets up while it loads, before the host calls InitializeAddin, and takes
+// down when it unloads. The order is this class's member order, not the link order of the
+// source files; members are destroyed in reverse, after the objects created on first use.
+
+#include "DocumentUpgrader/OxConcreteStrengthDocumentUpgrader.h"
+#include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
+#include "OxFormworkContactAreaHandler.h"
+
+namespace ox
+{
+namespace
+{
+
+// One load-time step that leaves nothing to take down.
+class LoadTimeCall
+{
+public:
+    explicit LoadTimeCall(void (*step)()) { step(); }
+};
+
+class OxUiDetailListLoadList
+{
+    // 1. The formwork handler: registered first, removed last.
+    FormworkContactAreaHandlerRegistrar m_formworkContactAreaHandlerRegistrar;
+    // 2. The upgrade manager owns the upgrader from here on.
+    LoadTimeCall m_concreteStrengthDocUpgrader{&RegisterConcreteStrengthDocUpgrader};
+    // 3. The panel node's icon path and label (translated now, once).
+    OxDetailListModelViewDlgRefreshEventHandler::NodeConstants m_modelViewNodeConstants;
+    // 4. The command registrars, in the order of registration, follow here as the commands are
+    //    written (CommandRegistrar<Command>{OxUiTableModuleName}).
+    // 5. Then the constants of the dialogs and the spreadsheet widget.
+};
+
+const OxUiDetailListLoadList s_loadList;
+
+} // namespace
+} // namespace ox

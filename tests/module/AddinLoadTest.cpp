@@ -1,0 +1,272 @@
+// Loads the add-in the way the host does (dlopen), drives its entry points and unloads it,
+// watching what it registers with the host at each stage.
+
+#include "DebugMessageMgr.h"
+#include "DocumentEvent.h"
+#include "GuidUtils.h"
+#include "ICommandManager.h"
+#include "IDocumentManager.h"
+#include "IOxDetailListPreUpdateEventArgs.h"
+#include "IOxDetailListPreUpdateEventMgr.h"
+#include "JournalUtils.h"
+#include "KelDocUpgradeManager.h"
+#include "KelDocUpgrader.h"
+#include "OxModelViewDlg.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The commands of the module written so far, in the order of registration.
+const std::vector<std::wstring> ModuleCommandIds = {};
+
+int CountWarningsRaisedIn(const std::string& sourceFileName)
+{
+    int count = 0;
+    for (const tolv::DebugWarning& warning : tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
+    {
+        if (QFileInfo(QString::fromStdString(warning.file)).fileName().toStdString() == sourceFileName)
+            ++count;
+    }
+    return count;
+}
+
+class NullDocumentPreUpdateArgs : public ox::IOxDetailListPreUpdateEventArgs
+{
+public:
+    tolv::IDocument* GetDocument() const override { return nullptr; }
+    const std::vector<tolv::ElementId>& GetElementIds() const override { return m_ids; }
+    const std::vector<tolv::UniIdentity>& GetCategoryUids() const override { return m_categoryUids; }
+    tolv::ElementId GetTemplateId() const override { return tolv::ElementId::InvalidID; }
+
+private:
+    std::vector<tolv::ElementId> m_ids;
+    std::vector<tolv::UniIdentity> m_categoryUids;
+};
+
+// How many formwork handlers the data library's pre-update event tells: each warns about the
+// missing document of an event without one.
+int CountFormworkHandlers()
+{
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+    NullDocumentPreUpdateArgs args;
+    ox::IOxDetailListPreUpdateEventMgr::GetInstance()->RaiseEvent(&args);
+    const int count = CountWarningsRaisedIn("OxFormworkContactAreaHandler.cpp");
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+    return count;
+}
+
+// How many of the module's document-event handlers the document manager tells, likewise.
+int CountDocumentEventHandlers()
+{
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+    auto* pDocumentEvent =
+        dynamic_cast<tolv::DocumentEvent*>(tolv::IDocumentManager::Get()->GetDocumentEvent());
+    if (!pDocumentEvent)
+        return -1;
+    pDocumentEvent->Raise(nullptr, 0);
+    const int count = CountWarningsRaisedIn("OxDetailListDocumentEventHandler.cpp");
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+    return count;
+}
+
+std::vector<std::wstring> CommandsOfModule()
+{
+    std::vector<std::wstring> ids;
+    tolv::ICommandManager* pCommandManager = tolv::ICommandManager::Get();
+    for (const std::wstring& id : pCommandManager->GetCommandIds())
+    {
+        if (pCommandManager->GetModuleName(id) == L"OxUiTable")
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+bool HasConcreteStrengthUpgrader()
+{
+    const tolv::GUID id = tolv::GuidUtils::FromString(L"{7867D124-0A3B-4AA3-95F2-ED749AE81AC9}");
+    for (const tolv::KelDocUpgrader* pUpgrader : tolv::KelDocUpgradeManager::GetInstance()->GetDocUpgraders())
+    {
+        if (pUpgrader->GetId() == id && pUpgrader->GetName() == L"ConcreteStrengthDocUpgrade20201207")
+            return true;
+    }
+    return false;
+}
+
+// The application's panel, noting each removal together with what else is registered then.
+class RecordingModelViewDlg : public ox::OxModelViewDlg
+{
+public:
+    RecordingModelViewDlg() : ox::OxModelViewDlg(L"oxModelViewDlg") {}
+
+    void RemoveRefreshEventHandler(ox::IOxModelViewDlgRefreshEventHandler* pHandler) override
+    {
+        Note("refresh handler removed");
+        ox::OxModelViewDlg::RemoveRefreshEventHandler(pHandler);
+    }
+    void RemoveChangeEventElementFilter(const std::wstring& filterName) override
+    {
+        Note("change-event filter removed");
+        ox::OxModelViewDlg::RemoveChangeEventElementFilter(filterName);
+    }
+
+    std::vector<std::string> log;
+
+private:
+    void Note(const std::string& what)
+    {
+        log.push_back(what + ", formwork handlers " + std::to_string(CountFormworkHandlers()) +
+                      ", document-event handlers " + std::to_string(CountDocumentEventHandlers()));
+    }
+};
+
+struct PanelContents
+{
+    size_t refresh = 0, contextMenu = 0, doubleClick = 0, deleteKey = 0;
+    std::vector<std::wstring> filters;
+};
+
+PanelContents ContentsOf(const ox::IModelViewDlg& panel)
+{
+    return {panel.GetRefreshEventHandlers().size(), panel.GetContextMenuEventHandlers().size(),
+            panel.GetDoubleClickEventHandlers().size(), panel.GetDeleteKeyEventHandlers().size(),
+            panel.GetChangeEventElementFilterNames()};
+}
+
+void ExpectOneSetRegistered(const ox::IModelViewDlg& panel)
+{
+    const PanelContents contents = ContentsOf(panel);
+    EXPECT_EQ(contents.refresh, 1u);
+    EXPECT_EQ(contents.contextMenu, 1u);
+    EXPECT_EQ(contents.doubleClick, 1u);
+    EXPECT_EQ(contents.deleteKey, 1u);
+    EXPECT_EQ(contents.filters, std::vector<std::wstring>{L"OxDetailListChangeEventElementFilter"});
+    EXPECT_EQ(tolv::JournalUtils::GetJournalRecordEventReceivers().size(), 1u);
+}
+
+void ExpectNothingWithPanelOrJournal(const ox::IModelViewDlg& panel)
+{
+    const PanelContents contents = ContentsOf(panel);
+    EXPECT_EQ(contents.refresh + contents.contextMenu + contents.doubleClick + contents.deleteKey, 0u);
+    EXPECT_TRUE(contents.filters.empty());
+    EXPECT_TRUE(tolv::JournalUtils::GetJournalRecordEventReceivers().empty());
+}
+
+using EntryPoint = void (*)();
+
+EntryPoint Resolve(void* library, const char* name)
+{
+    return reinterpret_cast<EntryPoint>(dlsym(library, name));
+}
+
+void RunLoadScenario()
+{
+    QTemporaryDir userData;
+    ASSERT_TRUE(userData.isValid());
+    // InitializeAddin provisions the database into the per-user folder, here a temporary one.
+    qputenv("XDG_DATA_HOME", userData.path().toUtf8());
+    RecordingModelViewDlg panel;
+    ASSERT_EQ(CountFormworkHandlers(), 0);
+    ASSERT_FALSE(HasConcreteStrengthUpgrader());
+
+    void* library = dlopen(OX_UI_DETAILLIST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const EntryPoint initializeAddin = Resolve(library, "InitializeAddin");
+    const EntryPoint unInitializeAddin = Resolve(library, "UnInitializeAddin");
+    ASSERT_NE(initializeAddin, nullptr);
+    ASSERT_NE(unInitializeAddin, nullptr);
+    {
+        SCOPED_TRACE("loaded");
+        EXPECT_EQ(CommandsOfModule(), ModuleCommandIds);
+        EXPECT_EQ(CountFormworkHandlers(), 1);
+        EXPECT_TRUE(HasConcreteStrengthUpgrader());
+        ExpectNothingWithPanelOrJournal(panel);
+        EXPECT_EQ(CountDocumentEventHandlers(), 0);
+    }
+
+    initializeAddin();
+    {
+        SCOPED_TRACE("initialised");
+        ExpectOneSetRegistered(panel);
+        EXPECT_EQ(CountDocumentEventHandlers(), 1);
+        const QString dbSource = QDir(QString::fromUtf8(OX_DATA_DIR)).filePath("OxDetailList.db");
+        const QString dbCopy =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/OxDetailList.db";
+        EXPECT_EQ(QFileInfo(dbCopy).size(), QFileInfo(dbSource).size());
+    }
+
+    unInitializeAddin();
+    {
+        SCOPED_TRACE("uninitialised");
+        ExpectNothingWithPanelOrJournal(panel);
+        EXPECT_EQ(CountDocumentEventHandlers(), 1);
+        EXPECT_EQ(CountFormworkHandlers(), 1);
+        EXPECT_EQ(CommandsOfModule(), ModuleCommandIds);
+    }
+
+    initializeAddin();
+    {
+        SCOPED_TRACE("initialised again");
+        ExpectOneSetRegistered(panel);
+        EXPECT_EQ(CountDocumentEventHandlers(), 1);
+    }
+
+    // Unloading without UnInitializeAddin: the registration manager takes its set back itself,
+    // after the document-event handler is gone and while the formwork handler still is there.
+    panel.log.clear();
+    ASSERT_EQ(dlclose(library), 0);
+    {
+        SCOPED_TRACE("unloaded");
+        EXPECT_EQ(panel.log,
+                  (std::vector<std::string>{
+                      "refresh handler removed, formwork handlers 1, document-event handlers 0",
+                      "change-event filter removed, formwork handlers 1, document-event handlers 0"}));
+        ExpectNothingWithPanelOrJournal(panel);
+        EXPECT_EQ(CountFormworkHandlers(), 0);
+        EXPECT_EQ(CountDocumentEventHandlers(), 0);
+        EXPECT_TRUE(CommandsOfModule().empty());
+    }
+}
+
+// The parent shows what the child wrote to its standard error.
+void ReportFailuresOnStandardError()
+{
+    const ::testing::TestResult* pResult = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int i = 0; i < pResult->total_part_count(); ++i)
+    {
+        const ::testing::TestPartResult& part = pResult->GetTestPartResult(i);
+        if (part.failed())
+            std::fprintf(stderr, "%s:%d: %s\n", part.file_name(), part.line_number(), part.message());
+    }
+    std::fflush(nullptr);
+}
+
+// The scenario runs in a process of its own, which ends as soon as the add-in is unloaded: the
+// host's upgrade manager still holds the upgrader, and destroying it at exit would run code
+// that left with the library.
+TEST(AddinLoadDeathTest, LoadInitialiseUninitialiseAndUnload)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RunLoadScenario();
+            ReportFailuresOnStandardError();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace

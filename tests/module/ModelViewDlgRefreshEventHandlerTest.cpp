@@ -1,0 +1,161 @@
+#include "BuiltInCategoryUniIdentities.h"
+#include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
+#include "IDocument.h"
+#include "IDocumentManager.h"
+#include "IOxDetailListTable.h"
+#include "IUserTransaction.h"
+#include "ModelViewDlgEventArgs.h"
+#include "ModuleTestDocument.h"
+#include "OxModelViewDlg.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Handler = ox::OxDetailListModelViewDlgRefreshEventHandler;
+
+struct ChildItem
+{
+    QString text;
+    qlonglong id;
+    bool operator==(const ChildItem& other) const { return text == other.text && id == other.id; }
+};
+
+std::ostream& operator<<(std::ostream& out, const ChildItem& item)
+{
+    return out << item.text.toStdString() << " #" << item.id;
+}
+
+class ModelViewDlgRefresh : public ::testing::Test
+{
+protected:
+    std::vector<tolv::IElement*> Tables() const
+    {
+        return m_document.Get()->GetElementsByCategory(
+            tolv::BuiltInCategoryUniIdentities::BICU_DETAILLIST_TABLE_VIEW);
+    }
+    void Refresh() { m_handler.BuildDetailListObjectWidgetItems(&m_tree, Tables()); }
+    QTreeWidgetItem* Root() { return m_handler.FindTopLevelItemByText(&m_tree, "明细表"); }
+    std::vector<ChildItem> Children()
+    {
+        std::vector<ChildItem> children;
+        QTreeWidgetItem* pRoot = Root();
+        for (int i = 0; pRoot && i < pRoot->childCount(); ++i)
+        {
+            QTreeWidgetItem* pChild = pRoot->child(i);
+            EXPECT_EQ(pChild->data(0, ox::ModelViewItemKindRole).toInt(), ox::DetailListTableItemKind);
+            children.push_back({pChild->text(0), pChild->data(0, ox::ModelViewElementIdRole).toLongLong()});
+        }
+        return children;
+    }
+    qlonglong IdOf(const ModuleTestDocument::DetailList& list) const
+    {
+        return list.pTable->GetElementId().AsInt64();
+    }
+    void Rename(const ModuleTestDocument::DetailList& list, const std::wstring& name)
+    {
+        tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+            tolv::IUserTransaction::Create(m_document.Get(), L"改名", true);
+        list.pTable->SetName(name);
+        opTransaction->Commit();
+    }
+
+    Handler::NodeConstants m_nodeConstants;
+    ModuleTestDocument m_document;
+    QTreeWidget m_tree;
+    Handler m_handler;
+};
+
+TEST_F(ModelViewDlgRefresh, ListsOneItemPerDistinctNameSortedUnderAnExpandedNode)
+{
+    const auto b = m_document.AddDetailList(L"B表");
+    const auto a = m_document.AddDetailList(L"A表");
+    const auto secondA = m_document.AddDetailList(L"A表");
+    const auto unnamed = m_document.AddDetailList(L"");
+    const auto namedUnnamed = m_document.AddDetailList(L"未命名");
+    (void)secondA;
+    (void)namedUnnamed;
+
+    Refresh();
+
+    ASSERT_EQ(m_tree.topLevelItemCount(), 1);
+    EXPECT_TRUE(Root()->isExpanded());
+    EXPECT_FALSE(Root()->icon(0).isNull());
+    EXPECT_FALSE(Root()->data(0, ox::ModelViewItemKindRole).isValid());
+    EXPECT_EQ(Children(),
+              (std::vector<ChildItem>{{"A表", IdOf(a)}, {"B表", IdOf(b)}, {"未命名", IdOf(unnamed)}}));
+}
+
+TEST_F(ModelViewDlgRefresh, KeepsMatchingItemsAndReplacesThoseRenamedElsewhere)
+{
+    const auto a = m_document.AddDetailList(L"A表");
+    const auto b = m_document.AddDetailList(L"B表");
+    Refresh();
+    QTreeWidgetItem* pItemA = Root()->child(0);
+    QTreeWidgetItem* pItemB = Root()->child(1);
+
+    // Renamed through the panel: the item's text already says so.
+    Rename(a, L"C表");
+    pItemA->setText(0, "C表");
+    // Renamed elsewhere.
+    Rename(b, L"D表");
+    Refresh();
+
+    EXPECT_EQ(Children(), (std::vector<ChildItem>{{"C表", IdOf(a)}, {"D表", IdOf(b)}}));
+    EXPECT_EQ(Root()->child(0), pItemA);
+    EXPECT_NE(Root()->child(1), pItemB);
+}
+
+TEST_F(ModelViewDlgRefresh, RemovesASecondItemOfTheSameNameAndUpdatesTheFirstOnesId)
+{
+    const auto a = m_document.AddDetailList(L"A表");
+    QTreeWidgetItem* pRoot = new QTreeWidgetItem(QStringList{"明细表"});
+    m_tree.addTopLevelItem(pRoot);
+    for (int i = 0; i < 2; ++i)
+    {
+        QTreeWidgetItem* pChild = new QTreeWidgetItem(pRoot, QStringList{"A表"});
+        pChild->setData(0, ox::ModelViewItemKindRole, ox::DetailListTableItemKind);
+        pChild->setData(0, ox::ModelViewElementIdRole, qlonglong(900 + i));
+    }
+    QTreeWidgetItem* pFirst = pRoot->child(0);
+
+    Refresh();
+
+    EXPECT_EQ(Children(), (std::vector<ChildItem>{{"A表", IdOf(a)}}));
+    EXPECT_EQ(Root()->child(0), pFirst);
+}
+
+TEST_F(ModelViewDlgRefresh, ADocumentWithoutTablesLosesTheNode)
+{
+    QTreeWidgetItem* pOther = new QTreeWidgetItem(QStringList{"楼层"});
+    m_tree.addTopLevelItem(pOther);
+    m_tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"明细表"}));
+    Refresh();
+    ASSERT_EQ(m_tree.topLevelItemCount(), 1);
+    EXPECT_EQ(m_tree.topLevelItem(0), pOther);
+}
+
+TEST_F(ModelViewDlgRefresh, ActsOnPanelEventsOfTypeOneForTheCurrentDocument)
+{
+    m_document.AddDetailList(L"A表");
+    ox::OxModelViewDlg panel(L"oxModelViewDlgTest");
+    tolv::IDocumentManager::Get()->ActivateDocument(m_document.Get());
+    ModelViewDlgEventArgs args;
+    args.pModelViewDlg = &panel;
+    QTreeWidget* pTree = panel.GetTreeWidget();
+    pTree->clear();
+
+    args.eventType = 2;
+    m_handler.On(&args);
+    EXPECT_EQ(m_handler.FindTopLevelItemByText(pTree, "明细表"), nullptr);
+
+    args.eventType = 1;
+    m_handler.On(&args);
+    QTreeWidgetItem* pRoot = m_handler.FindTopLevelItemByText(pTree, "明细表");
+    ASSERT_NE(pRoot, nullptr);
+    EXPECT_EQ(pRoot->childCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// The document-event handler and the element-change upkeep of statistical parameters.
+
+#include "BuiltInCategoryUniIdentities.h"
+#include "BuiltInParameterUniIdentities.h"
+#include "Event/OxDetailListDocumentEventHandler.h"
+#include "IDocument.h"
+#include "IDocumentEvent.h"
+#include "IDocumentEventArgs.h"
+#include "IDocumentManager.h"
+#include "IElementParameters.h"
+#include "IInstance.h"
+#include "IInstanceType.h"
+#include "IParameterGroupsFilter.h"
+#include "IUserTransaction.h"
+#include "ModuleTestDocument.h"
+#include "OxParameterGroupsFilter.h"
+#include "OxStatisticalParametersUtils.h"
+#include "Platform.h"
+#include "WarningLog.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using T = tolv::BuiltInCategoryUniIdentities;
+using P = ox::BuiltInParameterUniIdentities;
+
+class DocumentEventArgs : public tolv::IDocumentEventArgs
+{
+public:
+    DocumentEventArgs(tolv::IDocument* pDocument, int eventType)
+        : m_pDocument(pDocument), m_eventType(eventType)
+    {
+    }
+    tolv::IDocument* GetDocument() const override { return m_pDocument; }
+    int GetEventType() const override { return m_eventType; }
+
+private:
+    tolv::IDocument* m_pDocument;
+    int m_eventType;
+};
+
+bool HasStatisticalParameters(const tolv::IElement* pElement)
+{
+    return pElement->GetElementParameters()->HasParameter(P::PARAM_STATISTICAL_TYPE);
+}
+
+// Keeps the module's handler away from the document manager's events while it lives.
+class DetachedDocumentEventHandler
+{
+public:
+    DetachedDocumentEventHandler() : m_pHandler(ox::OxDetailListDocumentEventHandler::Get())
+    {
+        tolv::IDocumentManager::Get()->GetDocumentEvent()->RemoveHandler(m_pHandler);
+    }
+    ~DetachedDocumentEventHandler()
+    {
+        tolv::IDocumentManager::Get()->GetDocumentEvent()->AddHandler(m_pHandler);
+    }
+
+    ox::OxDetailListDocumentEventHandler* Get() const { return m_pHandler; }
+
+private:
+    ox::OxDetailListDocumentEventHandler* m_pHandler;
+};
+
+// The handler is told only of the events each test raises itself.
+class StatisticalParameterUpkeep : public ::testing::Test
+{
+protected:
+    void Raise(int eventType)
+    {
+        DocumentEventArgs args(m_document.Get(), eventType);
+        m_handler.Get()->On(&args);
+    }
+    tolv::IInstance* AddMachineryInTransaction()
+    {
+        tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+            tolv::IUserTransaction::Create(m_document.Get(), L"添加", true);
+        tolv::IInstance* pMachine = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊");
+        opTransaction->Commit();
+        return pMachine;
+    }
+
+    DetachedDocumentEventHandler m_handler;
+    ModuleTestDocument m_document;
+};
+
+TEST_F(StatisticalParameterUpkeep, OnlyOpenedOrActivatedWritableProjectDocumentsAreLookedAfter)
+{
+    struct Case
+    {
+        const char* name;
+        int eventType;
+        bool readOnly;
+        bool project;
+    };
+    const Case ignored[] = {
+        {"saved", tolv::DET_Saved, false, true},
+        {"about to close", tolv::DET_AboutToClose, false, true},
+        {"read-only", tolv::DET_Opened, true, true},
+        {"not a project document", tolv::DET_Activated, false, false},
+    };
+    for (const Case& c : ignored)
+    {
+        SCOPED_TRACE(c.name);
+        m_document.Get()->SetReadOnly(c.readOnly);
+        m_document.Get()->SetProjectDocument(c.project);
+        Raise(c.eventType);
+        m_document.Get()->SetReadOnly(false);
+        m_document.Get()->SetProjectDocument(true);
+        EXPECT_FALSE(HasStatisticalParameters(AddMachineryInTransaction()));
+    }
+
+    Raise(tolv::DET_Activated);
+    EXPECT_TRUE(HasStatisticalParameters(AddMachineryInTransaction()));
+}
+
+TEST_F(StatisticalParameterUpkeep, AChangedTypeHandsOnItsInstancesButNotItself)
+{
+    tolv::IInstanceType* pType =
+        m_document.Get()->CreateInstanceType(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊型号");
+    tolv::IInstance* pFirst =
+        m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊1", pType->GetElementId());
+    tolv::IInstance* pSecond =
+        m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊2", pType->GetElementId());
+    Raise(tolv::DET_Opened);
+
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(m_document.Get(), L"改", true);
+    ModuleTestDocument::SetDouble(pType, P::PARAM_HEIGHT, L"高度", 3000);
+    opTransaction->Commit();
+
+    EXPECT_TRUE(HasStatisticalParameters(pFirst));
+    EXPECT_TRUE(HasStatisticalParameters(pSecond));
+    EXPECT_FALSE(HasStatisticalParameters(pType));
+}
+
+TEST_F(StatisticalParameterUpkeep, AnElementAddedAndDeletedInOneTransactionIsPassedToNothing)
+{
+    Raise(tolv::DET_Opened);
+    WarningLog::Clear();
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(m_document.Get(), L"增删", true);
+    tolv::IInstance* pMachine = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊");
+    m_document.Get()->DeleteElement(pMachine->GetElementId(), 0);
+    opTransaction->Commit();
+    EXPECT_TRUE(WarningLog::Messages().empty());
+}
+
+TEST_F(StatisticalParameterUpkeep, HandsTheStatisticalParameterOrderToTheGroupsFilter)
+{
+    tolv::Platform::GetPlatform()->SetParameterGroupsFilter(tolv::MakeOwner<ox::OxParameterGroupsFilter>());
+    Raise(tolv::DET_Opened);
+    const auto* pFilter = dynamic_cast<const ox::OxParameterGroupsFilter*>(
+        tolv::Platform::GetPlatform()->GetParameterGroupsFilter());
+    ASSERT_NE(pFilter, nullptr);
+    EXPECT_EQ(pFilter->GetOrderedParameterUids(),
+              ox::OxStatisticalParametersUtils::GetOrderedParameterUids());
+}
+
+} // namespace
