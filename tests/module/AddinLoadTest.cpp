@@ -11,12 +11,15 @@
 #include "JournalUtils.h"
 #include "KelDocUpgradeManager.h"
 #include "KelDocUpgrader.h"
+#include "ModuleTestDocument.h"
 #include "OxModelViewDlg.h"
+#include "TranslatorManager.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -133,6 +136,22 @@ private:
     }
 };
 
+// The panel's top-level items once it has refreshed with a current document holding a table.
+QStringList TopLevelTextsAfterRefresh(ox::OxModelViewDlg& panel)
+{
+    QStringList texts;
+    {
+        ModuleTestDocument document;
+        document.AddDetailList(L"表");
+        tolv::IDocumentManager::Get()->ActivateDocument(document.Get());
+        panel.Refresh();
+        for (int i = 0; i < panel.GetTreeWidget()->topLevelItemCount(); ++i)
+            texts << panel.GetTreeWidget()->topLevelItem(i)->text(0);
+    }
+    panel.GetTreeWidget()->clear();
+    return texts;
+}
+
 struct PanelContents
 {
     size_t refresh = 0, contextMenu = 0, doubleClick = 0, deleteKey = 0;
@@ -179,11 +198,14 @@ void RunLoadScenario()
     // InitializeAddin provisions the database into the per-user folder, here a temporary one.
     qputenv("XDG_DATA_HOME", userData.path().toUtf8());
     RecordingModelViewDlg panel;
+    // The node label is translated once, while the library loads.
+    tolv::TranslatorManager::Get()->AddTranslation(L"OxUiTable", L"明细表", L"Detail lists");
     ASSERT_EQ(CountFormworkHandlers(), 0);
     ASSERT_FALSE(HasConcreteStrengthUpgrader());
 
     void* library = dlopen(OX_UI_DETAILLIST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
+    tolv::TranslatorManager::Get()->AddTranslation(L"OxUiTable", L"明细表", L"Later translation");
     const EntryPoint initializeAddin = Resolve(library, "InitializeAddin");
     const EntryPoint unInitializeAddin = Resolve(library, "UnInitializeAddin");
     ASSERT_NE(initializeAddin, nullptr);
@@ -206,6 +228,7 @@ void RunLoadScenario()
         const QString dbCopy =
             QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/OxDetailList.db";
         EXPECT_EQ(QFileInfo(dbCopy).size(), QFileInfo(dbSource).size());
+        EXPECT_EQ(TopLevelTextsAfterRefresh(panel), QStringList{"Detail lists"});
     }
 
     unInitializeAddin();
