@@ -2,7 +2,6 @@
 
 #include "SheetCallArgs.h"
 #include "SheetRequestTable.h"
-#include "SheetSignature.h"
 #include "SheetView.h"
 #include "SheetWarning.h"
 
@@ -70,8 +69,7 @@ SheetControl::~SheetControl()
 
 QVariant SheetControl::Invoke(const char* signature, const SheetCallArgs& args)
 {
-    const SheetSignature normal(signature);
-    const SheetRequest* request = SheetRequestTable::Get().Find(normal.Text());
+    const SheetRequest* request = signature ? m_requests.Find(signature) : nullptr;
     if (!request)
     {
         OXSHEET_WARN(

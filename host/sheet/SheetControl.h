@@ -4,6 +4,7 @@
 #include "OxSheetExport.h"
 #include "SheetEditor.h"
 #include "SheetMetrics.h"
+#include "SheetRequestCache.h"
 #include "Workbook.h"
 
 #include <QPointer>
@@ -37,6 +38,7 @@ public:
 
 private:
     Workbook m_workbook;
+    SheetRequestCache m_requests;
     SheetMetrics m_metrics;
     SheetEditor m_editor{m_workbook};
     bool m_allowCopy = true;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cstring>
 
 namespace
 {
@@ -135,6 +136,17 @@ TEST_F(SheetRequestsTest, EverySignatureTheModuleSendsIsAnswered)
         EXPECT_EQ(sheet.dynamicCall(refused, args).toInt(), -1) << refused;
     }
     EXPECT_EQ(WarningCount(), 2u);
+}
+
+TEST_F(SheetRequestsTest, ATextSentAgainFromTheSameBufferIsReadAfresh)
+{
+    sheet.dynamicCall("InsertSheet(int,int)", 1, 2);
+    char buffer[64] = "GetTotalSheets()";
+    EXPECT_EQ(sheet.dynamicCall(buffer).toInt(), 3);
+    std::strcpy(buffer, "GetCurSheet()");
+    EXPECT_EQ(sheet.dynamicCall(buffer).toInt(), 0);
+    std::strcpy(buffer, "GetTotalSheets( )");
+    EXPECT_EQ(sheet.dynamicCall(buffer).toInt(), 3);
 }
 
 TEST_F(SheetRequestsTest, UnknownSignaturesAndUnfitArgumentsAnswerInvalidAndWarn)
