@@ -2,8 +2,8 @@
 // watching what it registers with the host at each stage.
 
 #include "DebugMessageMgr.h"
-#include "DocumentEvent.h"
 #include "GuidUtils.h"
+#include "HostProbes.h"
 #include "ICommandManager.h"
 #include "IDocumentManager.h"
 #include "IOxDetailListPreUpdateEventArgs.h"
@@ -72,20 +72,6 @@ int CountFormworkHandlers()
     return count;
 }
 
-// How many of the module's document-event handlers the document manager tells, likewise.
-int CountDocumentEventHandlers()
-{
-    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
-    auto* pDocumentEvent =
-        dynamic_cast<tolv::DocumentEvent*>(tolv::IDocumentManager::Get()->GetDocumentEvent());
-    if (!pDocumentEvent)
-        return -1;
-    pDocumentEvent->Raise(nullptr, 0);
-    const int count = CountWarningsRaisedIn("OxDetailListDocumentEventHandler.cpp");
-    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
-    return count;
-}
-
 std::vector<std::wstring> CommandsOfModule()
 {
     std::vector<std::wstring> ids;
@@ -132,7 +118,7 @@ private:
     void Note(const std::string& what)
     {
         log.push_back(what + ", formwork handlers " + std::to_string(CountFormworkHandlers()) +
-                      ", document-event handlers " + std::to_string(CountDocumentEventHandlers()));
+                      ", document-event handlers " + std::to_string(CountModuleDocumentEventHandlers()));
     }
 };
 
@@ -216,14 +202,14 @@ void RunLoadScenario()
         EXPECT_EQ(CountFormworkHandlers(), 1);
         EXPECT_TRUE(HasConcreteStrengthUpgrader());
         ExpectNothingWithPanelOrJournal(panel);
-        EXPECT_EQ(CountDocumentEventHandlers(), 0);
+        EXPECT_EQ(CountModuleDocumentEventHandlers(), 0);
     }
 
     initializeAddin();
     {
         SCOPED_TRACE("initialised");
         ExpectOneSetRegistered(panel);
-        EXPECT_EQ(CountDocumentEventHandlers(), 1);
+        EXPECT_EQ(CountModuleDocumentEventHandlers(), 1);
         const QString dbSource = QDir(QString::fromUtf8(OX_DATA_DIR)).filePath("OxDetailList.db");
         const QString dbCopy =
             QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/OxDetailList.db";
@@ -235,7 +221,7 @@ void RunLoadScenario()
     {
         SCOPED_TRACE("uninitialised");
         ExpectNothingWithPanelOrJournal(panel);
-        EXPECT_EQ(CountDocumentEventHandlers(), 1);
+        EXPECT_EQ(CountModuleDocumentEventHandlers(), 1);
         EXPECT_EQ(CountFormworkHandlers(), 1);
         EXPECT_EQ(CommandsOfModule(), ModuleCommandIds);
     }
@@ -244,7 +230,7 @@ void RunLoadScenario()
     {
         SCOPED_TRACE("initialised again");
         ExpectOneSetRegistered(panel);
-        EXPECT_EQ(CountDocumentEventHandlers(), 1);
+        EXPECT_EQ(CountModuleDocumentEventHandlers(), 1);
     }
 
     // Unloading without UnInitializeAddin: the registration manager takes its set back itself,
@@ -259,7 +245,7 @@ void RunLoadScenario()
                       "change-event filter removed, formwork handlers 1, document-event handlers 0"}));
         ExpectNothingWithPanelOrJournal(panel);
         EXPECT_EQ(CountFormworkHandlers(), 0);
-        EXPECT_EQ(CountDocumentEventHandlers(), 0);
+        EXPECT_EQ(CountModuleDocumentEventHandlers(), 0);
         EXPECT_TRUE(CommandsOfModule().empty());
     }
 }
