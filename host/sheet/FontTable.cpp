@@ -12,8 +12,11 @@ FontTable::FontTable()
 
 int FontTable::Find(const QString& name, bool add)
 {
-    if (name.trimmed().isEmpty())
+    if (name.trimmed().isEmpty() || name.size() > MaxNameLength)
+    {
+        OXSHEET_WARN(QStringLiteral("\"%1\" cannot name a font").arg(name));
         return -1;
+    }
     const int found = m_names.indexOf(name);
     if (found >= 0 || !add)
         return found;

@@ -14,10 +14,12 @@ class FontTable
 public:
     static constexpr int MaxFonts = 256;
     static constexpr int DefaultSize = 11; // points
+    static constexpr int MaxNameLength = 31;
 
     FontTable();
 
-    // The index of the name; a missing name is added when add is set, else -1.
+    // The index of the name; a missing name is added when add is set, else -1. Names are
+    // 1 to 31 characters, as the file format keeps them.
     int Find(const QString& name, bool add);
     int Count() const { return m_names.size(); }
     bool IsValid(int index) const { return index >= 0 && index < Count(); }

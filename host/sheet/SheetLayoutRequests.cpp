@@ -23,6 +23,8 @@ QVariant SetExtent(SheetControl& control, const SheetCallArgs& args, int limit, 
         return Refused();
     }
     apply(*sheet, count);
+    // Recorded edits name cells by place, and a smaller extent drops cells.
+    control.GetWorkbook().History().Discard();
     return Done();
 }
 
@@ -45,6 +47,8 @@ QVariant EditLines(SheetControl& control, const SheetCallArgs& args, bool rows, 
         return Refused();
     }
     apply(*sheet, first, count);
+    // Recorded edits name cells by place, and these have moved.
+    control.GetWorkbook().History().Discard();
     return Done();
 }
 

@@ -240,7 +240,7 @@ void WriteColumnInfo(BiffWriter& writer, const AxisSizes& widths)
 void WriteDimensions(BiffWriter& writer, const XlsSheet& sheet)
 {
     writer.Begin(DimensionsRecord);
-    writer.U32(0);
+    writer.U32(sheet.cells.empty() ? 0 : static_cast<std::uint32_t>(sheet.cells.front().row));
     writer.U32(static_cast<std::uint32_t>(sheet.rowEnd));
     writer.U16(static_cast<std::uint16_t>(sheet.colBegin));
     writer.U16(static_cast<std::uint16_t>(sheet.colEnd));

@@ -149,6 +149,8 @@ TEST_F(SheetWorkbookTest, FontsAreFoundByNameAndSizesAndStylesReadBack)
     EXPECT_EQ(Int("GetCellFontStyle(int,int,int)", 2, 2, 0), 10);
     EXPECT_EQ(Int("SetCellFont(int,int,int,int)", 2, 2, 0, 9), -1);
     EXPECT_EQ(Int("SetCellFontSize(int,int,int,int)", 2, 2, 0, 0), -1);
+    // The file format keeps font names of up to 31 characters.
+    EXPECT_EQ(Int("FindFontIndex(QString,int)", QString(32, QLatin1Char('f')), 1), -1);
 }
 
 TEST_F(SheetWorkbookTest, MergesFollowTheirRules)
@@ -296,7 +298,13 @@ TEST_F(SheetWorkbookTest, UserEditsCanBeUndoneAndRedone)
     widget.dynamicCall("Redo()");
     EXPECT_EQ(text(), QStringLiteral("12.5"));
 
+    // Rows inserted above move the cell the edit names: the history goes.
+    widget.dynamicCall("InsertRow(int,int,int)", 1, 1, 0);
+    EXPECT_EQ(widget.dynamicCall("GetUndoState()").toInt(), 0);
+
+    model->setData(model->index(0, 0), QStringLiteral("again"), Qt::EditRole);
     widget.dynamicCall("DiscardUndo()");
+    EXPECT_EQ(widget.dynamicCall("GetUndoState()").toInt(), 0);
     widget.dynamicCall("EnableUndo(int)", 0);
     model->setData(model->index(0, 0), QStringLiteral("unrecorded"), Qt::EditRole);
     EXPECT_EQ(widget.dynamicCall("GetUndoState()").toInt(), 0);
