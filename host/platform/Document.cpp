@@ -24,7 +24,11 @@ bool BySequence(const Element* a, const Element* b)
 
 void InsertOrdered(std::vector<Element*>& list, Element* element)
 {
-    list.insert(std::upper_bound(list.begin(), list.end(), element, BySequence), element);
+    // New elements come last; only a rollback puts one back in the middle.
+    if (list.empty() || BySequence(list.back(), element))
+        list.push_back(element);
+    else
+        list.insert(std::upper_bound(list.begin(), list.end(), element, BySequence), element);
 }
 
 void EraseOrdered(std::vector<Element*>& list, Element* element)
@@ -66,6 +70,12 @@ void Document::Clear()
     m_parameterDefinitions = ParameterDefinitionLibrary();
     m_nextId = 1;
     m_nextSequence = 0;
+}
+
+void Document::Reserve(std::size_t elementCount)
+{
+    m_elements.reserve(elementCount);
+    m_order.reserve(elementCount);
 }
 
 bool Document::IsEmpty() const

@@ -58,6 +58,8 @@ public:
     // Forgets every element, category and parameter definition (a model that failed to load).
     void Clear();
     bool IsEmpty() const;
+    // Makes room for that many elements (a model about to be read).
+    void Reserve(std::size_t elementCount);
     CategoryLibrary& GetCategoryLibrary() { return m_categories; }
     const CategoryLibrary& GetCategoryLibrary() const { return m_categories; }
     ParameterDefinitionLibrary& GetParameterDefinitionLibrary() { return m_parameterDefinitions; }

@@ -2,7 +2,7 @@
 
 #include "Element.h"
 
-#include <cstring>
+#include <QString>
 
 namespace tolv
 {
@@ -26,11 +26,11 @@ inline const char* ElementKindName(ElementKind kind)
     return "";
 }
 
-inline bool ElementKindFromName(const char* name, ElementKind& kind)
+inline bool ElementKindFromName(const QString& name, ElementKind& kind)
 {
     for (ElementKind candidate : {ElementKind::Instance, ElementKind::InstanceType, ElementKind::Family,
                                   ElementKind::Generic, ElementKind::Link})
-        if (std::strcmp(name, ElementKindName(candidate)) == 0)
+        if (name == QLatin1String(ElementKindName(candidate)))
         {
             kind = candidate;
             return true;

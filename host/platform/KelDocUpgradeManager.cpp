@@ -27,6 +27,17 @@ bool KelDocUpgradeManager::AddDocUpgrader(OwnerPtr<KelDocUpgrader> upgrader)
     return true;
 }
 
+bool KelDocUpgradeManager::RemoveDocUpgrader(const GUID& id)
+{
+    for (auto it = m_upgraders.begin(); it != m_upgraders.end(); ++it)
+        if ((*it)->GetId() == id)
+        {
+            m_upgraders.erase(it);
+            return true;
+        }
+    return false;
+}
+
 std::vector<const KelDocUpgrader*> KelDocUpgradeManager::GetDocUpgraders() const
 {
     std::vector<const KelDocUpgrader*> upgraders;

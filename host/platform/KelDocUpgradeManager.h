@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Guid.h"
 #include "OwnerPtr.h"
 #include "PlatformExport.h"
 
@@ -20,6 +21,9 @@ public:
 
     // Takes ownership; false for an empty pointer or an id already registered.
     bool AddDocUpgrader(OwnerPtr<KelDocUpgrader> upgrader);
+    // Deletes the upgrader of `id`; false when none is registered. An add-in calls it before it
+    // unloads, since the upgrader's function lives in the add-in's code.
+    bool RemoveDocUpgrader(const GUID& id);
     std::vector<const KelDocUpgrader*> GetDocUpgraders() const;
     // Runs every upgrader on `document`.
     void UpgradeDocument(IDocument* document) const;

@@ -7,39 +7,41 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <json/reader.h>
+#include <QJsonDocument>
+#include <QJsonObject>
 
-#include <memory>
+#include <algorithm>
+#include <limits>
 
 namespace tolv
 {
 
 namespace
 {
-// jsoncpp's "* Line 3, Column 5\n  Missing ',' ...\n" as one line.
-std::wstring OneLine(const std::string& errors)
+// "line L, column C" of a byte offset into `text`.
+std::wstring Position(const std::string& text, int offset)
 {
-    QString text = QString::fromStdString(errors).trimmed();
-    if (text.startsWith(QLatin1String("* ")))
-        text = text.mid(2);
-    return text.simplified().toStdWString();
-}
-// jsoncpp throws on some inputs (nesting beyond the stack limit); nothing may escape.
-bool ParseJson(Json::CharReader& reader, const std::string& text, Json::Value& root, std::string& errors)
-{
-    try
+    int line = 1;
+    int column = 1;
+    const int end = std::min(offset, static_cast<int>(text.size()));
+    for (int i = 0; i < end; ++i)
     {
-        return reader.parse(text.data(), text.data() + text.size(), &root, &errors);
+        if (text[static_cast<std::size_t>(i)] == '\n')
+        {
+            ++line;
+            column = 1;
+        }
+        else
+        {
+            ++column;
+        }
     }
-    catch (const std::exception& exception)
-    {
-        errors = exception.what();
-        return false;
-    }
+    return L"line " + std::to_wstring(line) + L", column " + std::to_wstring(column);
 }
 
-bool ReadModel(ModelFileReader& reader, const Json::Value& root, int& formatVersion)
+bool ReadModel(ModelFileReader& reader, const QJsonObject& root, int& formatVersion)
 {
+    // The data of external objects goes through jsoncpp, which may throw; nothing may escape.
     try
     {
         return reader.Read(root, formatVersion);
@@ -75,19 +77,27 @@ bool ModelFile::ReadText(const std::string& text, const std::wstring& sourceName
         errorMessage = sourceName + L": a model is read into a new, empty document only";
         return false;
     }
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    builder["stackLimit"] = 200;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string errors;
-    if (!ParseJson(*reader, text, root, errors))
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
     {
-        errorMessage = sourceName + L": not valid JSON: " + OneLine(errors);
+        errorMessage = sourceName + L": too large for a model file";
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(
+        QByteArray::fromRawData(text.data(), static_cast<int>(text.size())), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+    {
+        errorMessage = sourceName + L": not valid JSON: " + Position(text, parseError.offset) + L": " +
+                       parseError.errorString().toStdWString();
+        return false;
+    }
+    if (!json.isObject())
+    {
+        errorMessage = sourceName + L": (top): a model file is a JSON object";
         return false;
     }
     ModelFileReader modelReader(*own);
-    if (!ReadModel(modelReader, root, formatVersion))
+    if (!ReadModel(modelReader, json.object(), formatVersion))
     {
         own->Clear();
         errorMessage = sourceName + L": " + modelReader.GetError();

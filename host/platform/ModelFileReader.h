@@ -1,46 +1,54 @@
 #pragma once
 
 #include "Document.h"
+#include "ModelFilePlace.h"
 
-#include <json/value.h>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 
 #include <string>
-#include <unordered_map>
 
 namespace tolv
 {
 
-// Builds a document from the JSON of a model file, checking every value on the way. The
-// first fault stops it with a message naming the place ("elements[3].parameters[1]: ...").
+// Builds a document from the parsed JSON of a model file, checking every value on the way.
+// The first fault stops it with a message naming the place ("elements[3].parameters[1]: ...").
+// Qt's JSON reader parses the file (jsoncpp is several times slower on large models); the
+// data of external objects is handed on as Json::Value.
 class ModelFileReader
 {
 public:
     explicit ModelFileReader(Document& document) : m_document(document) {}
 
-    bool Read(const Json::Value& root, int& formatVersion);
+    bool Read(const QJsonObject& root, int& formatVersion);
     const std::wstring& GetError() const { return m_error; }
     void SetError(const std::wstring& error) { m_error = error; }
 
 private:
-    bool Fail(const std::string& place, const std::wstring& what);
-    bool ReadFormat(const Json::Value& root, int& formatVersion);
-    bool ReadCategories(const Json::Value& categories);
-    bool ReadParameterDefinitions(const Json::Value& definitions);
-    bool ReadElement(const Json::Value& value, const std::string& place);
-    bool ReadElementFields(const Json::Value& value, const std::string& place, Element& element);
-    bool ReadParameters(const Json::Value& value, const std::string& place,
+    bool Fail(const ModelFilePlace& place, const std::wstring& what);
+    bool ReadFormat(const QJsonObject& root, int& formatVersion);
+    bool ReadCategories(const QJsonValue& categories);
+    bool ReadParameterDefinitions(const QJsonValue& definitions);
+    bool ReadElement(const QJsonValue& value, const ModelFilePlace& place);
+    bool ReadElementFields(const QJsonObject& value, const ModelFilePlace& place, Element& element);
+    bool ReadParameters(const QJsonValue& value, const ModelFilePlace& place,
                         std::vector<Parameter>& parameters);
-    bool ReadParameter(const Json::Value& value, const std::string& place, Parameter& parameter);
-    bool ReadFamilyTypes(const Json::Value& value, const std::string& place, std::vector<FamilyType>& types);
-    bool ReadExternalObject(const Json::Value& value, const std::string& place, Element& element);
-    bool ReadUid(const Json::Value& value, const std::string& place, UniIdentity& uid);
-    bool ReadOptionalId(const Json::Value& object, const char* key, const std::string& place, ElementId& id);
-    bool ReadOptionalText(const Json::Value& object, const char* key, const std::string& place,
+    bool ReadParameter(const QJsonValue& value, const ModelFilePlace& place, Parameter& parameter);
+    bool ReadFamilyTypes(const QJsonValue& value, const ModelFilePlace& place,
+                         std::vector<FamilyType>& types);
+    bool ReadExternalObject(const QJsonValue& value, const ModelFilePlace& place, Element& element);
+    bool ReadUid(const QJsonValue& value, const ModelFilePlace& place, UniIdentity& uid);
+    bool ReadId(const QJsonValue& value, const ModelFilePlace& place, ElementId& id);
+    bool ReadOptionalId(const QJsonObject& object, const char* key, const ModelFilePlace& place,
+                        ElementId& id);
+    bool ReadOptionalText(const QJsonObject& object, const char* key, const ModelFilePlace& place,
                           std::wstring& text);
 
     Document& m_document;
     std::wstring m_error;
-    std::unordered_map<std::string, UniIdentity> m_uidCache;
+    QHash<QString, UniIdentity> m_uidCache;
 };
 
 } // namespace tolv

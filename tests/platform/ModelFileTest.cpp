@@ -113,7 +113,7 @@ TEST_F(ModelFileTest, MalformedFilesGiveAnErrorNamingFileAndPlaceAndLoadNothing)
     const std::string valid = Model(kWall);
     const std::vector<Fault> faults = {
         {"empty", "", "not valid JSON"},
-        {"truncated", valid.substr(0, valid.size() / 2), "Line 1"},
+        {"truncated", valid.substr(0, valid.size() / 2), "line 1, column"},
         {"trailing garbage", valid + "x", "not valid JSON"},
         {"not an object", "[1,2]", "(top)"},
         {"not a model", R"({"format":"other","formatVersion":2})", "format"},
