@@ -17,8 +17,6 @@ namespace
 using T = tolv::BuiltInCategoryUniIdentities;
 using P = BuiltInParameterUniIdentities;
 
-constexpr double kSquareMillimetresPerSquareMetre = 1.0e6;
-
 enum class MemberKind
 {
     Unknown,
@@ -43,29 +41,19 @@ MemberKind KindOf(const tolv::UniIdentity& categoryUid, const tolv::UniIdentity&
     return MemberKind::Unknown;
 }
 
-double LengthOf(const tolv::IInstance* pInstance, const tolv::UniIdentity& uid)
-{
-    return OxElementParameterUtils::GetDouble(pInstance, uid);
-}
-
-double FaceArea(double firstMillimetres, double secondMillimetres)
-{
-    return firstMillimetres * secondMillimetres / kSquareMillimetresPerSquareMetre;
-}
-
 double AreaOf(const tolv::IInstance* pInstance, MemberKind kind)
 {
-    const double length = LengthOf(pInstance, P::PARAM_LENGTH);
-    const double width = LengthOf(pInstance, P::PARAM_WIDTH);
-    const double height = LengthOf(pInstance, P::PARAM_HEIGHT);
+    const double length = OxElementParameterUtils::GetDouble(pInstance, P::PARAM_LENGTH);
+    const double width = OxElementParameterUtils::GetDouble(pInstance, P::PARAM_WIDTH);
+    const double height = OxElementParameterUtils::GetDouble(pInstance, P::PARAM_HEIGHT);
     switch (kind)
     {
     case MemberKind::Column:
-        return FaceArea(2.0 * (length + width), height);
+        return 2.0 * (length + width) * height;
     case MemberKind::Beam:
-        return FaceArea(2.0 * height + width, length);
+        return (2.0 * height + width) * length;
     case MemberKind::Wall:
-        return 2.0 * FaceArea(length, height);
+        return 2.0 * length * height;
     case MemberKind::Slab:
         return OxElementParameterUtils::GetDouble(pInstance, P::PARAM_AREA);
     case MemberKind::Unknown:

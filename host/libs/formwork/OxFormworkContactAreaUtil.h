@@ -11,9 +11,9 @@ class IInstance;
 namespace ox
 {
 
-// Formwork contact area, in square metres, of a concrete member from its own dimensions
-// (lengths in millimetres, areas in square metres; a dimension missing on the instance is
-// taken from its type): a column's section perimeter times its height, a beam's two sides
+// Formwork contact area of a concrete member from its own dimensions (metres and square
+// metres, as the models store them; a dimension missing on the instance is taken from its
+// type): a column's section perimeter times its height, a beam's two sides
 // and soffit along its length, a wall's two faces, a slab's or stair's area. Other kinds and
 // members without the dimensions they need give 0.
 class OX_LIB_EXPORT OxFormworkContactAreaUtil

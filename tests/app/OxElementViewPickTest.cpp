@@ -1,0 +1,98 @@
+#include "BuiltInCategoryUniIdentities.h"
+#include "IInstance.h"
+#include "InteractivePicker.h"
+#include "OxElementView.h"
+#include "StrovinCategoryUniIdentities.h"
+#include "TestModel.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using S = ox::StrovinCategoryUniIdentities;
+
+QTreeWidgetItem* FindItem(QTreeWidget* pTree, const QString& name)
+{
+    const QList<QTreeWidgetItem*> items = pTree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+class OxElementViewPickTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pWall = model.AddInstance(S::BICU_SHEAR_WALL, L"Q1");
+        pBeam = model.AddInstance(S::BICU_FRAMED_BEAM, L"KL1");
+        view.ShowDocument(&model.Doc());
+        view.show();
+    }
+
+    // Runs `whilePicking` from the pick's own loop.
+    tolv::IPickerProvider::Outcome Pick(const std::function<void()>& whilePicking)
+    {
+        QTimer::singleShot(0, &view, whilePicking);
+        const tolv::ElementId wallId = pWall->GetElementId();
+        return view.RunPick([wallId](const tolv::ElementId& id) { return id == wallId; },
+                            QString::fromUtf8("请选择模型"), true);
+    }
+
+    oxtest::TestModel model;
+    tolv::IInstance* pWall = nullptr;
+    tolv::IInstance* pBeam = nullptr;
+    ox::OxElementView view;
+};
+
+} // namespace
+
+TEST_F(OxElementViewPickTest, FinishGivesTheSelectedElementsTheFilterAdmits)
+{
+    bool beamWasDisabled = false;
+    bool promptShown = false;
+    const auto outcome = Pick(
+        [&]()
+        {
+            QTreeWidget* pTree = view.GetTreeWidget();
+            promptShown = view.findChild<QWidget*>("pickPromptBar")->isVisible();
+            beamWasDisabled = FindItem(pTree, "KL1")->isDisabled();
+            FindItem(pTree, "Q1")->setSelected(true);
+            FindItem(pTree, "KL1")->setSelected(true);
+            view.findChild<QPushButton*>("pickFinishButton")->click();
+        });
+    EXPECT_TRUE(promptShown);
+    EXPECT_TRUE(beamWasDisabled);
+    EXPECT_EQ(outcome.resultType, tolv::InteractivePicker::Finished);
+    EXPECT_EQ(outcome.elementIds, (std::vector<tolv::ElementId>{pWall->GetElementId()}));
+    // The view is back to normal afterwards.
+    EXPECT_FALSE(view.IsPicking());
+    EXPECT_FALSE(FindItem(view.GetTreeWidget(), "KL1")->isDisabled());
+    EXPECT_FALSE(view.findChild<QWidget*>("pickPromptBar")->isVisible());
+}
+
+TEST_F(OxElementViewPickTest, CancelGivesNothing)
+{
+    const auto outcome = Pick(
+        [&]()
+        {
+            FindItem(view.GetTreeWidget(), "Q1")->setSelected(true);
+            view.findChild<QPushButton*>("pickCancelButton")->click();
+        });
+    EXPECT_EQ(outcome.resultType, tolv::InteractivePicker::Cancelled);
+    EXPECT_TRUE(outcome.elementIds.empty());
+}
+
+TEST_F(OxElementViewPickTest, APickWhileOneRunsFails)
+{
+    tolv::IPickerProvider::Outcome inner;
+    Pick(
+        [&]()
+        {
+            inner = view.RunPick([](const tolv::ElementId&) { return true; }, "again", false);
+            view.CancelPick();
+        });
+    EXPECT_EQ(inner.resultType, tolv::InteractivePicker::Failed);
+}
