@@ -11,19 +11,12 @@ namespace ox
 namespace
 {
 
-// One load-time step that leaves nothing to take down.
-class LoadTimeCall
-{
-public:
-    explicit LoadTimeCall(void (*step)()) { step(); }
-};
-
 class OxUiDetailListLoadList
 {
     // 1. The formwork handler: registered first, removed last.
     FormworkContactAreaHandlerRegistrar m_formworkContactAreaHandlerRegistrar;
-    // 2. The upgrade manager owns the upgrader from here on.
-    LoadTimeCall m_concreteStrengthDocUpgrader{&RegisterConcreteStrengthDocUpgrader};
+    // 2. The upgrade manager owns the upgrader until the library unloads.
+    ConcreteStrengthDocUpgraderRegistrar m_concreteStrengthDocUpgraderRegistrar;
     // 3. The panel node's icon path and label (translated now, once).
     OxDetailListModelViewDlgRefreshEventHandler::NodeConstants m_modelViewNodeConstants;
     // 4. The command registrars, in the order of registration, follow here as the commands are

@@ -21,6 +21,11 @@ namespace
 
 constexpr unsigned int HighestValidGrade = 17;
 
+tolv::GUID ConcreteStrengthDocUpgraderId()
+{
+    return tolv::GuidUtils::FromString(L"{7867D124-0A3B-4AA3-95F2-ED749AE81AC9}");
+}
+
 std::vector<tolv::IElement*> CollectUpgradedElements(const tolv::IDocument* pDocument)
 {
     std::vector<tolv::IElement*> elements;
@@ -40,8 +45,18 @@ std::vector<tolv::IElement*> CollectUpgradedElements(const tolv::IDocument* pDoc
 void RegisterConcreteStrengthDocUpgrader()
 {
     tolv::KelDocUpgradeManager::GetInstance()->AddDocUpgrader(tolv::OwnerPtr<tolv::KelDocUpgrader>(
-        new tolv::KelDocUpgrader(tolv::GuidUtils::FromString(L"{7867D124-0A3B-4AA3-95F2-ED749AE81AC9}"),
-                                 L"ConcreteStrengthDocUpgrade20201207", &ConcreteStrengthDocUpgrade)));
+        new tolv::KelDocUpgrader(ConcreteStrengthDocUpgraderId(), L"ConcreteStrengthDocUpgrade20201207",
+                                 &ConcreteStrengthDocUpgrade)));
+}
+
+ConcreteStrengthDocUpgraderRegistrar::ConcreteStrengthDocUpgraderRegistrar()
+{
+    RegisterConcreteStrengthDocUpgrader();
+}
+
+ConcreteStrengthDocUpgraderRegistrar::~ConcreteStrengthDocUpgraderRegistrar()
+{
+    tolv::KelDocUpgradeManager::GetInstance()->RemoveDocUpgrader(ConcreteStrengthDocUpgraderId());
 }
 
 void ConcreteStrengthDocUpgrade(void* document)

@@ -24,9 +24,6 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <string>
 #include <vector>
 
@@ -247,35 +244,14 @@ void RunLoadScenario()
         EXPECT_EQ(CountFormworkHandlers(), 0);
         EXPECT_EQ(CountModuleDocumentEventHandlers(), 0);
         EXPECT_TRUE(CommandsOfModule().empty());
+        // The upgrader's code left with the library, so the manager must not keep it.
+        EXPECT_FALSE(HasConcreteStrengthUpgrader());
     }
 }
 
-// The parent shows what the child wrote to its standard error.
-void ReportFailuresOnStandardError()
+TEST(AddinLoadTest, LoadInitialiseUninitialiseAndUnload)
 {
-    const ::testing::TestResult* pResult = ::testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int i = 0; i < pResult->total_part_count(); ++i)
-    {
-        const ::testing::TestPartResult& part = pResult->GetTestPartResult(i);
-        if (part.failed())
-            std::fprintf(stderr, "%s:%d: %s\n", part.file_name(), part.line_number(), part.message());
-    }
-    std::fflush(nullptr);
-}
-
-// The scenario runs in a process of its own, which ends as soon as the add-in is unloaded: the
-// host's upgrade manager still holds the upgrader, and destroying it at exit would run code
-// that left with the library.
-TEST(AddinLoadDeathTest, LoadInitialiseUninitialiseAndUnload)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            RunLoadScenario();
-            ReportFailuresOnStandardError();
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    RunLoadScenario();
 }
 
 } // namespace
