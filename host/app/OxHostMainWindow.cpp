@@ -133,8 +133,9 @@ void OxHostMainWindow::CloseModel()
     tolv::IDocument* pDoc = m_document.Get();
     if (!pDoc)
         return;
-    ShowDocument(nullptr);
+    // Closed first, so that no view (nor the add-in's panel handlers) sees it again.
     tolv::IDocumentManager::Get()->CloseDocument(pDoc);
+    ShowDocument(nullptr);
 }
 
 void OxHostMainWindow::ShowDocument(tolv::IDocument* pDoc)

@@ -1,7 +1,12 @@
 #include "BuiltInCategoryUniIdentities.h"
+#include "CmdStatusUtils.h"
+#include "IElementBasicInformation.h"
 #include "IInstance.h"
+#include "IPickFilter.h"
+#include "IPickTarget.h"
 #include "InteractivePicker.h"
 #include "OxElementView.h"
+#include "OxElementViewPickerProvider.h"
 #include "StrovinCategoryUniIdentities.h"
 #include "TestModel.h"
 
@@ -95,4 +100,66 @@ TEST_F(OxElementViewPickTest, APickWhileOneRunsFails)
             view.CancelPick();
         });
     EXPECT_EQ(inner.resultType, tolv::InteractivePicker::Failed);
+}
+
+namespace
+{
+
+// Admits walls only; notes whether it was ever asked while the application was in its editing mode.
+class WallsOnlyFilter : public tolv::IPickFilter
+{
+public:
+    WallsOnlyFilter(const tolv::IDocument* pDoc, bool* pAskedInEditMode)
+        : m_pDoc(pDoc), m_pAskedInEditMode(pAskedInEditMode)
+    {
+    }
+    bool AllowElement(const tolv::ElementId& id) override
+    {
+        *m_pAskedInEditMode = *m_pAskedInEditMode || ox::CmdStatusUtils::IsInEditMode();
+        const tolv::IElement* pElement = m_pDoc->GetElement(id);
+        return pElement && pElement->GetBasicInformation()->GetCategoryUid() == S::BICU_SHEAR_WALL;
+    }
+    bool AllowGraphicsNode(const tolv::IGraphicsNodeReference& node) override
+    {
+        return AllowElement(node.GetElementId());
+    }
+    bool SetPickTargetOption(tolv::IPickTarget* pTarget) override
+    {
+        pTarget->EnableElementPicking();
+        return true;
+    }
+
+private:
+    const tolv::IDocument* m_pDoc;
+    bool* m_pAskedInEditMode;
+};
+
+} // namespace
+
+TEST_F(OxElementViewPickTest, ThePlatformsPickerPicksInTheViewThroughTheProvider)
+{
+    bool broughtToFront = false;
+    bool askedInEditMode = false;
+    ox::OxElementViewPickerProvider provider(&view, [&]() { broughtToFront = true; });
+    tolv::IPickerProvider* pPrevious = tolv::InteractivePicker::SetProvider(&provider);
+    QTimer::singleShot(0, &view,
+                       [&]()
+                       {
+                           FindItem(view.GetTreeWidget(), "Q1")->setSelected(true);
+                           FindItem(view.GetTreeWidget(), "KL1")->setSelected(true);
+                           view.FinishPick();
+                       });
+    tolv::Vector3d point;
+    std::vector<tolv::OwnerPtr<tolv::IGraphicsNodeReference>> nodes;
+    const tolv::InteractivePicker::PickerResult result = tolv::InteractivePicker::Select(
+        true, false, tolv::OwnerPtr<tolv::IPickFilter>(new WallsOnlyFilter(&model.Doc(), &askedInEditMode)),
+        L"请选择模型", L"请选择模型", point, nodes, false, tolv::OwnerPtr<tolv::IPickEventHandler>());
+    tolv::InteractivePicker::SetProvider(pPrevious);
+
+    EXPECT_EQ(result.ResultType, tolv::InteractivePicker::Finished);
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(nodes[0]->GetElementId(), pWall->GetElementId());
+    EXPECT_TRUE(broughtToFront);
+    EXPECT_TRUE(askedInEditMode);
+    EXPECT_FALSE(ox::CmdStatusUtils::IsInEditMode());
 }
