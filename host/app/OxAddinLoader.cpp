@@ -5,13 +5,7 @@
 namespace ox
 {
 
-OxAddinLoader::OxAddinLoader(const QString& libraryPath) : m_library(libraryPath)
-{
-    // The platform keeps some of what the add-in hands over until the process ends (the
-    // upgrade manager owns its upgrader, deleted by the add-in's own code), so the add-in's
-    // code stays mapped: unloading gives the library back, the system unmaps it at exit.
-    m_library.setLoadHints(QLibrary::PreventUnloadHint);
-}
+OxAddinLoader::OxAddinLoader(const QString& libraryPath) : m_library(libraryPath) {}
 
 OxAddinLoader::~OxAddinLoader()
 {
