@@ -25,39 +25,39 @@ struct ContactAreaCase
     double expected; // square metres
 };
 
-// Lengths in millimetres, areas in square metres.
+// Lengths in metres, areas in square metres.
 const ContactAreaCase kCases[] = {
     {"framed column: perimeter x height",
      S::BICU_FRAMED_COLUMN,
-     {{P::PARAM_LENGTH, 600}, {P::PARAM_WIDTH, 400}, {P::PARAM_HEIGHT, 3000}},
+     {{P::PARAM_LENGTH, 0.6}, {P::PARAM_WIDTH, 0.4}, {P::PARAM_HEIGHT, 3}},
      2 * (0.6 + 0.4) * 3.0},
     {"constructional column",
      S::BICU_CONTRSTUCTIONAL_COLUMN,
-     {{P::PARAM_LENGTH, 240}, {P::PARAM_WIDTH, 240}, {P::PARAM_HEIGHT, 2800}},
+     {{P::PARAM_LENGTH, 0.24}, {P::PARAM_WIDTH, 0.24}, {P::PARAM_HEIGHT, 2.8}},
      4 * 0.24 * 2.8},
     {"framed beam: (2 x height + width) x length",
      S::BICU_FRAMED_BEAM,
-     {{P::PARAM_LENGTH, 6000}, {P::PARAM_WIDTH, 300}, {P::PARAM_HEIGHT, 600}},
+     {{P::PARAM_LENGTH, 6}, {P::PARAM_WIDTH, 0.3}, {P::PARAM_HEIGHT, 0.6}},
      (2 * 0.6 + 0.3) * 6.0},
     {"stair beam counts as a beam",
      S::BICU_STAIR_BEAM,
-     {{P::PARAM_LENGTH, 3000}, {P::PARAM_WIDTH, 200}, {P::PARAM_HEIGHT, 400}},
+     {{P::PARAM_LENGTH, 3}, {P::PARAM_WIDTH, 0.2}, {P::PARAM_HEIGHT, 0.4}},
      (2 * 0.4 + 0.2) * 3.0},
     {"shear wall: 2 x length x height",
      S::BICU_SHEAR_WALL,
-     {{P::PARAM_LENGTH, 5000}, {P::PARAM_WIDTH, 200}, {P::PARAM_HEIGHT, 3000}},
+     {{P::PARAM_LENGTH, 5}, {P::PARAM_WIDTH, 0.2}, {P::PARAM_HEIGHT, 3}},
      2 * 5.0 * 3.0},
-    {"slab: its area", T::BICU_STRUCTURE_FLOOR, {{P::PARAM_AREA, 36.5}, {P::PARAM_THICKNESS, 120}}, 36.5},
+    {"slab: its area", T::BICU_STRUCTURE_FLOOR, {{P::PARAM_AREA, 36.5}, {P::PARAM_THICKNESS, 0.12}}, 36.5},
     {"ramp slab: its area", S::OX_DRAWING_RAMP_SLAB, {{P::PARAM_AREA, 12}}, 12},
     {"stair step: its area", S::BICU_STAIR_STEP, {{P::PARAM_AREA, 8.25}}, 8.25},
-    {"column without a height", S::BICU_FRAMED_COLUMN, {{P::PARAM_LENGTH, 600}, {P::PARAM_WIDTH, 400}}, 0},
-    {"slab without an area", T::BICU_STRUCTURE_FLOOR, {{P::PARAM_THICKNESS, 120}}, 0},
+    {"column without a height", S::BICU_FRAMED_COLUMN, {{P::PARAM_LENGTH, 0.6}, {P::PARAM_WIDTH, 0.4}}, 0},
+    {"slab without an area", T::BICU_STRUCTURE_FLOOR, {{P::PARAM_THICKNESS, 0.12}}, 0},
     {"negative dimension gives no area",
      S::BICU_SHEAR_WALL,
-     {{P::PARAM_LENGTH, -5000}, {P::PARAM_HEIGHT, 3000}},
+     {{P::PARAM_LENGTH, -5}, {P::PARAM_HEIGHT, 3}},
      0},
     {"cushion: not a formed member", S::BICU_CUSHION, {{P::PARAM_AREA, 20}, {P::PARAM_VOLUME, 2}}, 0},
-    {"door: not a formed member", T::BICU_NEW_DOOR, {{P::PARAM_WIDTH, 900}, {P::PARAM_HEIGHT, 2100}}, 0},
+    {"door: not a formed member", T::BICU_NEW_DOOR, {{P::PARAM_WIDTH, 0.9}, {P::PARAM_HEIGHT, 2.1}}, 0},
 };
 
 } // namespace
@@ -78,10 +78,9 @@ TEST(OxFormworkContactAreaUtilTest, TakesMissingDimensionsFromTheType)
 {
     oxtest::TestModel model;
     const tolv::IInstanceType* pType =
-        model.AddType(S::BICU_FRAMED_BEAM, L"KL 300x600", {{P::PARAM_WIDTH, 300}, {P::PARAM_HEIGHT, 600}});
-    const tolv::IInstance* pBeam =
-        model.AddInstance(S::BICU_FRAMED_BEAM, L"KL1", {{P::PARAM_LENGTH, 4000}, {P::PARAM_HEIGHT, 500}},
-                          pType->GetElementId());
+        model.AddType(S::BICU_FRAMED_BEAM, L"KL 300x600", {{P::PARAM_WIDTH, 0.3}, {P::PARAM_HEIGHT, 0.6}});
+    const tolv::IInstance* pBeam = model.AddInstance(
+        S::BICU_FRAMED_BEAM, L"KL1", {{P::PARAM_LENGTH, 4}, {P::PARAM_HEIGHT, 0.5}}, pType->GetElementId());
     ox::OxFormworkContactAreaUtil util(&model.Doc());
     // The instance's own height wins over the type's.
     EXPECT_NEAR(util.CalcContactArea(pBeam, nullptr, tolv::Constants::MATH_PI_4), (2 * 0.5 + 0.3) * 4.0,
@@ -91,7 +90,7 @@ TEST(OxFormworkContactAreaUtilTest, TakesMissingDimensionsFromTheType)
 TEST(OxFormworkContactAreaUtilTest, NullInstanceOrDocumentGivesZeroWithAWarning)
 {
     oxtest::TestModel model;
-    const tolv::IInstance* pWall = model.AddInstance(S::BICU_SHEAR_WALL, L"Q1", {{P::PARAM_LENGTH, 1000}});
+    const tolv::IInstance* pWall = model.AddInstance(S::BICU_SHEAR_WALL, L"Q1", {{P::PARAM_LENGTH, 1}});
     tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
     EXPECT_EQ(ox::OxFormworkContactAreaUtil(&model.Doc()).CalcContactArea(nullptr, nullptr, 0.0), 0.0);
     EXPECT_EQ(ox::OxFormworkContactAreaUtil(nullptr).CalcContactArea(pWall, nullptr, 0.0), 0.0);
