@@ -19,9 +19,10 @@ class IOxDetailListPreUpdateEventArgs
 public:
     virtual ~IOxDetailListPreUpdateEventArgs();
     virtual tolv::IDocument* GetDocument() const = 0;
-    // The elements within the table's statistical scope, in document order.
+    // The elements a restricted scope (storeys, picked elements, flow sections) admits, in
+    // document order; empty when the whole project counts.
     virtual const std::vector<tolv::ElementId>& GetElementIds() const = 0;
-    // The template's categories.
+    // The template's categories when the whole project counts; otherwise empty.
     virtual const std::vector<tolv::UniIdentity>& GetCategoryUids() const = 0;
     virtual tolv::ElementId GetTemplateId() const = 0;
 };

@@ -1,7 +1,7 @@
 #include "OxDetailListCategoryParamsManager.h"
 
 #include "ICategoryLibrary.h"
-#include "OxDetailListDataFolder.h"
+#include "OxDetailListDataFiles.h"
 
 #include <algorithm>
 
@@ -29,8 +29,8 @@ bool HasName(const std::vector<OxDetailListParamInfo>& parameters, const std::ws
 
 IOxDetailListCategoryParamsManager* IOxDetailListCategoryParamsManager::Get()
 {
-    static OxDetailListCategoryParamsManager manager(OxDetailListDataFolder::GetCategoriesFilePath(),
-                                                     OxDetailListDataFolder::GetDatabaseFilePath());
+    static OxDetailListCategoryParamsManager manager(OxDetailListDataFiles::GetCategoriesFilePath(),
+                                                     OxDetailListDataFiles::GetDatabaseFilePath());
     return &manager;
 }
 

@@ -12,7 +12,7 @@
 
 #include <json/reader.h>
 
-#include <functional>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -23,8 +23,6 @@ namespace ox
 
 namespace
 {
-using ElementTest = std::function<bool(const tolv::IElement&, const tolv::IElementBasicInformation&)>;
-
 struct ScopeTypes
 {
     static constexpr int Project = 0;
@@ -32,36 +30,6 @@ struct ScopeTypes
     static constexpr int Selection = 2;
     static constexpr int FlowSection = 3;
     static constexpr int Condition = 4;
-};
-
-// Storey names by storey element, looked up once each.
-class StoreyNames
-{
-public:
-    explicit StoreyNames(const tolv::IDocument& document) : m_document(document) {}
-
-    // Empty when the element stands on no storey.
-    const std::wstring& Of(const tolv::IElementBasicInformation& information)
-    {
-        const tolv::ElementId levelId = information.GetLevelId();
-        auto found = m_names.find(levelId);
-        if (found == m_names.end())
-            found = m_names.emplace(levelId, Lookup(levelId)).first;
-        return found->second;
-    }
-
-private:
-    std::wstring Lookup(const tolv::ElementId& levelId) const
-    {
-        const auto* generic = tolv::quick_cast<tolv::IGenericElement>(m_document.GetElement(levelId));
-        const tolv::IExternalObject* object = generic ? generic->GetExternalObject() : nullptr;
-        const auto* level =
-            object ? static_cast<const ILevel*>(object->QueryObject(ILevel::ClassType())) : nullptr;
-        return level ? level->GetName() : std::wstring();
-    }
-
-    const tolv::IDocument& m_document;
-    std::unordered_map<tolv::ElementId, std::wstring> m_names;
 };
 
 bool ParseSetting(const std::wstring& text, const char* member, Json::Value& value)
@@ -91,94 +59,142 @@ bool ReadNames(const Json::Value& array, std::set<std::wstring>& names)
     }
     return true;
 }
-
-bool StoreyTest(const IOxDetailListTemplate& t, StoreyNames& storeys, ElementTest& test)
-{
-    Json::Value array;
-    auto names = std::make_shared<std::set<std::wstring>>();
-    if (!ParseSetting(t.GetStatisticalScopeSetting(), "统计楼层", array) || !ReadNames(array, *names))
-        return false;
-    test = [names, &storeys](const tolv::IElement&, const tolv::IElementBasicInformation& information)
-    { return names->count(storeys.Of(information)) > 0; };
-    return true;
-}
-
-bool FlowSectionTest(const IOxDetailListTemplate& t, StoreyNames& storeys, ElementTest& test)
-{
-    Json::Value object;
-    if (!ParseSetting(t.GetStatisticalScopeSetting(), "流水段", object) || !object.isObject())
-        return false;
-    auto sections = std::make_shared<std::map<std::wstring, std::set<std::wstring>>>();
-    for (const std::string& storey : object.getMemberNames())
-        if (!ReadNames(object[storey], (*sections)[tolv::StringUtil::ToWString(storey)]))
-            return false;
-    test = [sections, &storeys](const tolv::IElement&, const tolv::IElementBasicInformation& information)
-    {
-        const auto found = sections->find(storeys.Of(information));
-        return found != sections->end() && found->second.count(information.GetFlowSectionName()) > 0;
-    };
-    return true;
-}
-
-ElementTest SelectionTest(const IOxDetailListTemplate& t)
-{
-    auto picked = std::make_shared<std::unordered_set<tolv::ElementId>>(t.GetSelectedElementIds().begin(),
-                                                                        t.GetSelectedElementIds().end());
-    return [picked](const tolv::IElement& element, const tolv::IElementBasicInformation&)
-    { return picked->count(element.GetElementId()) > 0; };
-}
-
-// The test of the template's scope; false for a scope that cannot be used.
-bool ScopeTest(const IOxDetailListTemplate& t, StoreyNames& storeys, ElementTest& test,
-               OxDetailListWarnings& warnings)
-{
-    switch (t.GetStatisticalScopeType())
-    {
-    case ScopeTypes::Project:
-    case ScopeTypes::Condition:
-        test = [](const tolv::IElement&, const tolv::IElementBasicInformation&) { return true; };
-        return true;
-    case ScopeTypes::Selection:
-        test = SelectionTest(t);
-        return true;
-    case ScopeTypes::Floor:
-        if (StoreyTest(t, storeys, test))
-            return true;
-        warnings.Add(L"统计楼层设置无法读取或没有选择楼层");
-        return false;
-    case ScopeTypes::FlowSection:
-        if (FlowSectionTest(t, storeys, test))
-            return true;
-        warnings.Add(L"流水段设置无法读取或没有选择流水段");
-        return false;
-    default:
-        warnings.Add(L"未知的统计范围类型" + std::to_wstring(t.GetStatisticalScopeType()));
-        return false;
-    }
-}
 } // namespace
 
-std::vector<const tolv::IElement*> OxDetailListElementCollector::Collect(const tolv::IDocument& document,
-                                                                         const IOxDetailListTemplate& t,
-                                                                         OxDetailListWarnings& warnings)
+// The test of the template's statistical scope.
+class OxDetailListElementCollector::Scope
+{
+public:
+    Scope(const tolv::IDocument& document, const IOxDetailListTemplate& t, OxDetailListWarnings& warnings)
+        : m_document(document), m_type(t.GetStatisticalScopeType())
+    {
+        switch (m_type)
+        {
+        case ScopeTypes::Project:
+        case ScopeTypes::Condition:
+            m_usable = true;
+            break;
+        case ScopeTypes::Selection:
+            m_picked.insert(t.GetSelectedElementIds().begin(), t.GetSelectedElementIds().end());
+            m_usable = true;
+            break;
+        case ScopeTypes::Floor:
+            m_usable = ReadStoreys(t.GetStatisticalScopeSetting());
+            if (!m_usable)
+                warnings.Add(L"统计楼层设置无法读取或没有选择楼层");
+            break;
+        case ScopeTypes::FlowSection:
+            m_usable = ReadFlowSections(t.GetStatisticalScopeSetting());
+            if (!m_usable)
+                warnings.Add(L"流水段设置无法读取或没有选择流水段");
+            break;
+        default:
+            warnings.Add(L"未知的统计范围类型" + std::to_wstring(m_type));
+            break;
+        }
+    }
+
+    bool IsWholeProject() const { return m_type == ScopeTypes::Project || m_type == ScopeTypes::Condition; }
+
+    bool Admits(const tolv::IElement& element, const tolv::IElementBasicInformation& information) const
+    {
+        if (!m_usable)
+            return false;
+        switch (m_type)
+        {
+        case ScopeTypes::Selection:
+            return m_picked.count(element.GetElementId()) > 0;
+        case ScopeTypes::Floor:
+            return m_storeys.count(StoreyOf(information)) > 0;
+        case ScopeTypes::FlowSection:
+        {
+            const auto found = m_flowSections.find(StoreyOf(information));
+            return found != m_flowSections.end() && found->second.count(information.GetFlowSectionName()) > 0;
+        }
+        default:
+            return true;
+        }
+    }
+
+private:
+    bool ReadStoreys(const std::wstring& setting)
+    {
+        Json::Value array;
+        return ParseSetting(setting, "统计楼层", array) && ReadNames(array, m_storeys);
+    }
+
+    bool ReadFlowSections(const std::wstring& setting)
+    {
+        Json::Value object;
+        if (!ParseSetting(setting, "流水段", object) || !object.isObject())
+            return false;
+        for (const std::string& storey : object.getMemberNames())
+            if (!ReadNames(object[storey], m_flowSections[tolv::StringUtil::ToWString(storey)]))
+                return false;
+        return true;
+    }
+
+    // The name of the element's storey (empty when it stands on none), looked up once per storey.
+    const std::wstring& StoreyOf(const tolv::IElementBasicInformation& information) const
+    {
+        const tolv::ElementId levelId = information.GetLevelId();
+        auto found = m_storeyNames.find(levelId);
+        if (found != m_storeyNames.end())
+            return found->second;
+        const auto* generic = tolv::quick_cast<tolv::IGenericElement>(m_document.GetElement(levelId));
+        const tolv::IExternalObject* object = generic ? generic->GetExternalObject() : nullptr;
+        const auto* level =
+            object ? static_cast<const ILevel*>(object->QueryObject(ILevel::ClassType())) : nullptr;
+        return m_storeyNames.emplace(levelId, level ? level->GetName() : std::wstring()).first->second;
+    }
+
+    const tolv::IDocument& m_document;
+    int m_type;
+    bool m_usable = false;
+    std::unordered_set<tolv::ElementId> m_picked;
+    std::set<std::wstring> m_storeys;
+    std::map<std::wstring, std::set<std::wstring>> m_flowSections;
+    mutable std::unordered_map<tolv::ElementId, std::wstring> m_storeyNames;
+};
+
+OxDetailListElementCollector::OxDetailListElementCollector(const tolv::IDocument& document,
+                                                           const IOxDetailListTemplate& t,
+                                                           OxDetailListWarnings& warnings)
+    : m_document(document), m_scope(std::make_unique<Scope>(document, t, warnings))
+{
+    // Templates list a few dozen categories at most, so a plain list is the fastest lookup.
+    for (const tolv::UniIdentity& uid : t.GetCategoryUids())
+        if (std::find(m_categories.begin(), m_categories.end(), uid) == m_categories.end())
+            m_categories.push_back(uid);
+}
+
+OxDetailListElementCollector::~OxDetailListElementCollector() = default;
+
+bool OxDetailListElementCollector::IsWholeProject() const
+{
+    return m_scope->IsWholeProject();
+}
+
+bool OxDetailListElementCollector::Admits(const tolv::IElement& element) const
+{
+    if (!tolv::quick_cast<tolv::IInstance>(&element))
+        return false;
+    const tolv::IElementBasicInformation* information = element.GetBasicInformation();
+    if (!information)
+        return false;
+    const tolv::UniIdentity category = information->GetCategoryUid();
+    return std::find(m_categories.begin(), m_categories.end(), category) != m_categories.end() &&
+           m_scope->Admits(element, *information);
+}
+
+std::vector<const tolv::IElement*> OxDetailListElementCollector::Collect() const
 {
     std::vector<const tolv::IElement*> elements;
-    StoreyNames storeys(document);
-    ElementTest inScope;
-    if (!ScopeTest(t, storeys, inScope, warnings))
+    if (m_categories.empty())
         return elements;
-    const std::unordered_set<tolv::UniIdentity, tolv::UniIdentityHash> categories(t.GetCategoryUids().begin(),
-                                                                                  t.GetCategoryUids().end());
-    if (categories.empty())
-        return elements;
-    for (const tolv::IElement* element : document.GetAllElements())
-    {
-        if (!tolv::quick_cast<tolv::IInstance>(element))
-            continue;
-        const tolv::IElementBasicInformation* information = element->GetBasicInformation();
-        if (information && categories.count(information->GetCategoryUid()) && inScope(*element, *information))
+    for (const tolv::IElement* element : m_document.GetAllElements())
+        if (Admits(*element))
             elements.push_back(element);
-    }
     return elements;
 }
 

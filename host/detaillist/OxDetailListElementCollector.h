@@ -1,5 +1,8 @@
 #pragma once
 
+#include "UniIdentity.h"
+
+#include <memory>
 #include <vector>
 
 namespace tolv
@@ -15,16 +18,32 @@ class IOxDetailListTemplate;
 class OxDetailListWarnings;
 
 // The elements a table counts before its filters: the instances of the template's
-// categories, in document order, within the template's statistical scope.
+// categories, in document order, within the template's statistical scope. Scope 0 and 4:
+// all; 1: those on the stored storeys; 2: the picked elements that still exist; 3: those in
+// the stored (storey, flow section) pairs. A setting that does not read, or an unknown
+// scope, admits no element and gives a warning.
 class OxDetailListElementCollector
 {
 public:
-    // Scope 0 and 4: all; 1: those on the stored storeys; 2: the picked elements that still
-    // exist; 3: those in the stored (storey, flow section) pairs. A setting that does not
-    // read, or an unknown scope, gives no element and a warning.
-    static std::vector<const tolv::IElement*> Collect(const tolv::IDocument& document,
-                                                      const IOxDetailListTemplate& detailListTemplate,
-                                                      OxDetailListWarnings& warnings);
+    OxDetailListElementCollector(const tolv::IDocument& document,
+                                 const IOxDetailListTemplate& detailListTemplate,
+                                 OxDetailListWarnings& warnings);
+    ~OxDetailListElementCollector();
+    OxDetailListElementCollector(const OxDetailListElementCollector&) = delete;
+    OxDetailListElementCollector& operator=(const OxDetailListElementCollector&) = delete;
+
+    // Scope 0 or 4: the template's categories alone tell which elements count.
+    bool IsWholeProject() const;
+    bool Admits(const tolv::IElement& element) const;
+    // Every admitted element of the document, in document order.
+    std::vector<const tolv::IElement*> Collect() const;
+
+private:
+    class Scope;
+
+    const tolv::IDocument& m_document;
+    std::vector<tolv::UniIdentity> m_categories;
+    std::unique_ptr<Scope> m_scope;
 };
 
 } // namespace ox

@@ -1,6 +1,8 @@
 #include "OxDetailListScheduleEngine.h"
 
+#include "IDocument.h"
 #include "IOxDetailListTemplate.h"
+#include "OxDetailListElementCollector.h"
 #include "OxDetailListFilter.h"
 #include "OxDetailListRowBuilder.h"
 #include "OxDetailListTableContent.h"
@@ -146,7 +148,7 @@ private:
 
 void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const IOxDetailListTemplate& t,
                                           const std::wstring& tableName,
-                                          const std::vector<const tolv::IElement*>& elements,
+                                          const OxDetailListElementCollector& collector,
                                           OxDetailListTableContent& content, OxDetailListWarnings& warnings)
 {
     OxDetailListTextPool texts;
@@ -156,13 +158,17 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
     const OxDetailListFilter filter(t.GetFilterGroups(), reader, warnings);
     OxDetailListRowBuilder rows(planner.Plan(), texts, warnings);
     std::vector<OxDetailListValue> values;
-    for (const tolv::IElement* element : elements)
+    std::size_t counted = 0;
+    for (const tolv::IElement* element : document.GetAllElements())
     {
+        if (!collector.Admits(*element))
+            continue;
+        ++counted;
         reader.Read(*element, values);
         if (filter.IsEmpty() || filter.Passes(values, texts))
             rows.Add(values);
     }
-    if (!elements.empty())
+    if (counted > 0)
         reader.ReportUnusedKeys();
     rows.Finish();
 

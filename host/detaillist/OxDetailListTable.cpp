@@ -36,13 +36,20 @@ const OxDetailListTemplate* FindTemplate(const tolv::IDocument* document, const 
     return found;
 }
 
-std::vector<tolv::ElementId> IdsOf(const std::vector<const tolv::IElement*>& elements)
+// Tells the handlers which elements the update counts: the admitted ones for a restricted
+// scope, or the template's categories when the whole project counts.
+void RaisePreUpdateEvent(tolv::IDocument* document, const OxDetailListTemplate& found,
+                         const tolv::ElementId& templateId, const OxDetailListElementCollector& collector)
 {
     std::vector<tolv::ElementId> ids;
-    ids.reserve(elements.size());
-    for (const tolv::IElement* element : elements)
-        ids.push_back(element->GetElementId());
-    return ids;
+    std::vector<tolv::UniIdentity> categories;
+    if (collector.IsWholeProject())
+        categories = found.GetCategoryUids();
+    else
+        for (const tolv::IElement* element : collector.Collect())
+            ids.push_back(element->GetElementId());
+    OxDetailListPreUpdateEventArgs args(document, std::move(ids), std::move(categories), templateId);
+    IOxDetailListPreUpdateEventMgr::GetInstance()->RaiseEvent(&args);
 }
 } // namespace
 
@@ -96,14 +103,14 @@ void OxDetailListTable::Update()
     tolv::IDocument* document = GetDocument();
     if (const OxDetailListTemplate* found = FindTemplate(document, m_templateId, warnings))
     {
-        const std::vector<const tolv::IElement*> elements =
-            OxDetailListElementCollector::Collect(*document, *found, warnings);
-        OxDetailListPreUpdateEventArgs args(document, IdsOf(elements), found->GetCategoryUids(),
-                                            m_templateId);
-        IOxDetailListPreUpdateEventMgr::GetInstance()->RaiseEvent(&args);
-        // A handler may have changed the document; the template is looked up again.
+        RaisePreUpdateEvent(document, *found, m_templateId,
+                            OxDetailListElementCollector(*document, *found, warnings));
+        // A handler may have changed the document; the template and the scope are read again.
         if ((found = FindTemplate(document, m_templateId, warnings)))
-            OxDetailListScheduleEngine::Generate(*document, *found, m_name, elements, content, warnings);
+        {
+            const OxDetailListElementCollector collector(*document, *found, warnings);
+            OxDetailListScheduleEngine::Generate(*document, *found, m_name, collector, content, warnings);
+        }
     }
     warnings.Issue(m_name);
     AboutToModify();

@@ -54,7 +54,7 @@ std::size_t OxDetailListValueReader::AddKeySource(const std::wstring& key)
         m_keys.push_back(key);
         m_keyHits.push_back(0);
         m_categories.clear(); // their lookups cover the earlier keys only
-        m_typeValues.clear();
+        m_types.clear();
     }
     return AddSource(SourceKind::Parameter, key, index);
 }
@@ -132,21 +132,24 @@ OxDetailListValueReader::Lookup OxDetailListValueReader::MakeLookup(const tolv::
 
 OxDetailListValueReader::CategoryState& OxDetailListValueReader::StateOf(const tolv::UniIdentity& categoryUid)
 {
-    auto found = m_categories.find(categoryUid);
-    if (found != m_categories.end())
-        return found->second;
-    CategoryState state;
+    if (m_lastCategory < m_categories.size() && m_categories[m_lastCategory].first == categoryUid)
+        return *m_categories[m_lastCategory].second;
+    for (m_lastCategory = 0; m_lastCategory < m_categories.size(); ++m_lastCategory)
+        if (m_categories[m_lastCategory].first == categoryUid)
+            return *m_categories[m_lastCategory].second;
+    auto state = std::make_unique<CategoryState>();
     const tolv::ICategoryLibrary* library = tolv::ICategoryLibrary::Get(&m_document);
     const tolv::UniIdentity top =
         library ? library->GetTopCategoryUid(categoryUid) : tolv::UniIdentity::InvalidUid;
-    state.categoryName = NameOfCategory(top.IsValid() ? top : categoryUid);
-    state.subCategoryName = top.IsValid() && top != categoryUid ? NameOfCategory(categoryUid) : 0;
+    state->categoryName = NameOfCategory(top.IsValid() ? top : categoryUid);
+    state->subCategoryName = top.IsValid() && top != categoryUid ? NameOfCategory(categoryUid) : 0;
     for (const std::wstring& key : m_keys)
-        state.lookups.push_back(MakeLookup(categoryUid, key));
-    return m_categories.emplace(categoryUid, std::move(state)).first->second;
+        state->lookups.push_back(MakeLookup(categoryUid, key));
+    m_categories.emplace_back(categoryUid, std::move(state));
+    return *m_categories.back().second;
 }
 
-const OxDetailListValueReader::TypeState& OxDetailListValueReader::TypeOf(const tolv::IElement* typeElement)
+OxDetailListValueReader::TypeState& OxDetailListValueReader::TypeOf(const tolv::IElement* typeElement)
 {
     auto found = m_types.find(typeElement);
     if (found != m_types.end())
@@ -219,17 +222,17 @@ void OxDetailListValueReader::ReadParameters(const tolv::IElementParameters* par
     }
 }
 
-const std::vector<OxDetailListValue>&
-OxDetailListValueReader::TypeValues(const tolv::IElement& typeElement, const tolv::UniIdentity& categoryUid,
-                                    const CategoryState& category)
+const std::vector<OxDetailListValue>& OxDetailListValueReader::TypeValues(const tolv::IElement& typeElement,
+                                                                          const CategoryState& category)
 {
-    const auto key = std::make_pair(&typeElement, categoryUid);
-    auto found = m_typeValues.find(key);
-    if (found != m_typeValues.end())
-        return found->second;
+    TypeState& type = TypeOf(&typeElement);
+    for (const auto& entry : type.values)
+        if (entry.first == &category)
+            return entry.second;
     std::vector<OxDetailListValue> values(m_keys.size());
     ReadParameters(typeElement.GetElementParameters(), category, values);
-    return m_typeValues.emplace(key, std::move(values)).first->second;
+    type.values.emplace_back(&category, std::move(values));
+    return type.values.back().second;
 }
 
 OxDetailListValue OxDetailListValueReader::Evaluate(const FormulaState& formula,
@@ -264,8 +267,7 @@ void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<Ox
     const tolv::IElementBasicInformation* information = element.GetBasicInformation();
     if (!information)
         return;
-    const tolv::UniIdentity categoryUid = information->GetCategoryUid();
-    const CategoryState& category = StateOf(categoryUid);
+    const CategoryState& category = StateOf(information->GetCategoryUid());
     const tolv::IElement* typeElement = information->GetTypeElement();
     m_keyValues.assign(m_keys.size(), OxDetailListValue());
     ReadParameters(element.GetElementParameters(), category, m_keyValues);
@@ -273,7 +275,7 @@ void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<Ox
         std::any_of(m_keyValues.begin(), m_keyValues.end(),
                     [](const OxDetailListValue& v) { return v.kind == OxDetailListValue::Empty; }))
     {
-        const std::vector<OxDetailListValue>& typeValues = TypeValues(*typeElement, categoryUid, category);
+        const std::vector<OxDetailListValue>& typeValues = TypeValues(*typeElement, category);
         for (std::size_t k = 0; k < m_keys.size(); ++k)
             if (m_keyValues[k].kind == OxDetailListValue::Empty)
                 m_keyValues[k] = typeValues[k];

@@ -5,7 +5,6 @@
 #include "UniIdentity.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -89,18 +88,20 @@ private:
         std::uint32_t subCategoryName = 0;
         std::vector<Lookup> lookups; // per parameter key
     };
+    // What a type gives its instances: its names, and its parameter values as the instances
+    // of each category look them up.
     struct TypeState
     {
         std::uint32_t typeName = 0;
         std::uint32_t familyName = 0;
+        std::vector<std::pair<const CategoryState*, std::vector<OxDetailListValue>>> values;
     };
 
     std::size_t AddSource(SourceKind kind, const std::wstring& key, std::size_t index);
     CategoryState& StateOf(const tolv::UniIdentity& categoryUid);
     Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key) const;
-    const TypeState& TypeOf(const tolv::IElement* typeElement);
+    TypeState& TypeOf(const tolv::IElement* typeElement);
     const std::vector<OxDetailListValue>& TypeValues(const tolv::IElement& typeElement,
-                                                     const tolv::UniIdentity& categoryUid,
                                                      const CategoryState& category);
     void ReadParameters(const tolv::IElementParameters* parameters, const CategoryState& category,
                         std::vector<OxDetailListValue>& values);
@@ -116,10 +117,10 @@ private:
     std::vector<std::wstring> m_keys;
     std::vector<std::size_t> m_keyHits;
     std::vector<FormulaState> m_formulas;
-    std::unordered_map<tolv::UniIdentity, CategoryState, tolv::UniIdentityHash> m_categories;
+    // A few dozen categories at most: a plain list, the last one found first.
+    std::vector<std::pair<tolv::UniIdentity, std::unique_ptr<CategoryState>>> m_categories;
+    std::size_t m_lastCategory = 0;
     std::unordered_map<const tolv::IElement*, TypeState> m_types;
-    std::map<std::pair<const tolv::IElement*, tolv::UniIdentity>, std::vector<OxDetailListValue>>
-        m_typeValues;
     std::vector<OxDetailListValue> m_keyValues;
     std::vector<double> m_operands;
 };

@@ -85,8 +85,7 @@ TEST_F(PreUpdateEventTest, HandlersHearOfTheElementsBeforeTheyAreCounted)
     EXPECT_EQ(m_first.calls, 1);
     EXPECT_EQ(m_first.document, &m_building.model.Doc());
     EXPECT_EQ(m_first.ids, (std::vector<tolv::ElementId>{m_building.e2, m_building.e3, m_building.e5}));
-    EXPECT_EQ(m_first.categories,
-              (std::vector<tolv::UniIdentity>{S::BICU_FRAMED_COLUMN, S::BICU_SHEAR_WALL}));
+    EXPECT_TRUE(m_first.categories.empty());
     EXPECT_EQ(m_first.templateId, t->GetElementId());
     const Grid grid = ReadGrid(*table);
     ASSERT_EQ(grid.size(), 5u);
@@ -103,7 +102,10 @@ TEST_F(PreUpdateEventTest, AHandlerRemovedWhileTheEventRunsIsNotTold)
     MakeTable(m_building.model.Doc(), Template(0, L""));
     EXPECT_EQ(m_first.calls, 1);
     EXPECT_EQ(m_second.calls, 0);
-    EXPECT_EQ(m_first.ids.size(), 5u);
+    // The whole project: the categories tell the elements.
+    EXPECT_TRUE(m_first.ids.empty());
+    EXPECT_EQ(m_first.categories,
+              (std::vector<tolv::UniIdentity>{S::BICU_FRAMED_COLUMN, S::BICU_SHEAR_WALL}));
 
     manager->RemoveHandler(&m_first);
     MakeTable(m_building.model.Doc(), Template(0, L""));

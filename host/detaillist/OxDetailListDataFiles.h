@@ -7,7 +7,7 @@ namespace ox
 
 // Where the detail-list data files lie: the folder "OxDetailList" beside the executable,
 // and the per-user copy of the database that the module provisions.
-class OxDetailListDataFolder
+class OxDetailListDataFiles
 {
 public:
     // Each path is empty when the executable's folder is not known (never relative).

@@ -1,4 +1,4 @@
-#include "OxDetailListDataFolder.h"
+#include "OxDetailListDataFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +19,7 @@ QString ExecutableDirectory()
 }
 } // namespace
 
-std::wstring OxDetailListDataFolder::GetDataFolderPath()
+std::wstring OxDetailListDataFiles::GetDataFolderPath()
 {
     const QString directory = ExecutableDirectory();
     if (directory.isEmpty())
@@ -27,13 +27,13 @@ std::wstring OxDetailListDataFolder::GetDataFolderPath()
     return (directory + QStringLiteral("/OxDetailList/")).toStdWString();
 }
 
-std::wstring OxDetailListDataFolder::GetCategoriesFilePath()
+std::wstring OxDetailListDataFiles::GetCategoriesFilePath()
 {
     const std::wstring folder = GetDataFolderPath();
     return folder.empty() ? folder : folder + L"DetailListCategories.xml";
 }
 
-std::wstring OxDetailListDataFolder::GetDatabaseFilePath()
+std::wstring OxDetailListDataFiles::GetDatabaseFilePath()
 {
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     const QString perUserCopy = perUser + QStringLiteral("/OxDetailList.db");
