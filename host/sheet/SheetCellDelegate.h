@@ -7,8 +7,7 @@ namespace oxsheet
 
 class SheetTableModel;
 
-// Draws a cell as the delegate does and its four borders on top; drop-down cells edit
-// with a combo box.
+// Edits drop-down cells with a combo box, every other cell as the default delegate does.
 class SheetCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -16,8 +15,6 @@ class SheetCellDelegate : public QStyledItemDelegate
 public:
     SheetCellDelegate(const SheetTableModel& model, QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;

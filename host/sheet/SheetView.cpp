@@ -1,5 +1,6 @@
 #include "SheetView.h"
 
+#include "SheetBorderPainter.h"
 #include "SheetCellDelegate.h"
 #include "SheetControl.h"
 #include "SheetTableModel.h"
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -84,6 +86,38 @@ void SheetView::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void SheetView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QRect area = viewport()->rect();
+    const int firstRow = std::max(0, rowAt(area.top()));
+    const int lastRow = rowAt(area.bottom()) < 0 ? m_model->rowCount() - 1 : rowAt(area.bottom());
+    const int firstCol = std::max(0, columnAt(area.left()));
+    const int lastCol = columnAt(area.right()) < 0 ? m_model->columnCount() - 1 : columnAt(area.right());
+    const Worksheet& sheet = m_control.GetWorkbook().Current();
+    QPainter painter(viewport());
+    for (int row = firstRow; row <= lastRow; ++row)
+    {
+        for (int col = firstCol; col <= lastCol; ++col)
+        {
+            // A merge draws once, at its first visible cell, with the borders of its first
+            // cell around its whole area.
+            QModelIndex index = m_model->index(row, col);
+            if (const CellRange* merge = sheet.Merges().Find(row + 1, col + 1))
+            {
+                if (row != std::max(firstRow, merge->firstRow - 1) ||
+                    col != std::max(firstCol, merge->firstCol - 1))
+                    continue;
+                index = m_model->index(merge->firstRow - 1, merge->firstCol - 1);
+            }
+            const SheetCell* cell = m_model->ShownCell(index);
+            if (cell)
+                SheetBorderPainter::Paint(painter, visualRect(index), area, cell->style,
+                                          m_model->PaletteColor(cell->style.borderColor, Qt::black));
+        }
+    }
 }
 
 void SheetView::ApplyLayout()

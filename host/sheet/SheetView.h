@@ -20,6 +20,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The table, then the cell borders over it and its grid lines.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ApplyLayout();

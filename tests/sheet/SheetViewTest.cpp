@@ -100,9 +100,13 @@ TEST_F(SheetViewTest, TheDrawnSheetShowsBordersAndBackground)
     const auto pixel = [&](int x, int y) { return image.pixelColor(x * ratio, y * ratio); };
     // Background away from the text: yellow.
     EXPECT_EQ(pixel(cell.left() + 3, cell.top() + 3), QColor(255, 255, 0));
-    // The thin left and top borders: black.
-    EXPECT_EQ(pixel(cell.left(), cell.center().y()), QColor(Qt::black));
-    EXPECT_EQ(pixel(cell.left() + 5, cell.top()), QColor(Qt::black));
+    // The thin left and top borders lie on the lines shared with the cells before: black,
+    // one pixel wide.
+    EXPECT_EQ(pixel(cell.left() - 1, cell.center().y()), QColor(Qt::black));
+    EXPECT_EQ(pixel(cell.left() + 5, cell.top() - 1), QColor(Qt::black));
+    EXPECT_EQ(pixel(cell.left(), cell.center().y()), QColor(255, 255, 0));
+    EXPECT_EQ(pixel(cell.right() - 1, cell.center().y()), QColor(255, 255, 0));
+    EXPECT_EQ(pixel(cell.right(), cell.center().y()), QColor(Qt::black));
     // A cell without background or border: the view's base.
     const QRect blank = view->visualRect(view->model()->index(5, 5));
     EXPECT_EQ(pixel(blank.center().x(), blank.center().y()), view->palette().color(QPalette::Base));
