@@ -2,7 +2,7 @@
 
 #include "Element.h"
 
-#include <QString>
+#include <string_view>
 
 namespace tolv
 {
@@ -26,11 +26,11 @@ inline const char* ElementKindName(ElementKind kind)
     return "";
 }
 
-inline bool ElementKindFromName(const QString& name, ElementKind& kind)
+inline bool ElementKindFromName(std::string_view name, ElementKind& kind)
 {
     for (ElementKind candidate : {ElementKind::Instance, ElementKind::InstanceType, ElementKind::Family,
                                   ElementKind::Generic, ElementKind::Link})
-        if (name == QLatin1String(ElementKindName(candidate)))
+        if (name == ElementKindName(candidate))
         {
             kind = candidate;
             return true;

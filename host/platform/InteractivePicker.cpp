@@ -4,17 +4,14 @@
 #include "GraphicsNodeReference.h"
 #include "IPickerProvider.h"
 #include "PickTarget.h"
+#include "ProviderSlot.h"
 
 namespace tolv
 {
 
 namespace
 {
-IPickerProvider*& CurrentProvider()
-{
-    static IPickerProvider* provider = nullptr;
-    return provider;
-}
+using Providers = ProviderSlot<IPickerProvider>;
 } // namespace
 
 OwnerPtr<IGraphicsNodeReference> IGraphicsNodeReference::Create(const ElementId& elementId)
@@ -28,7 +25,7 @@ InteractivePicker::PickerResult InteractivePicker::Select(
 {
     PickerResult result;
     nodes.clear();
-    IPickerProvider* provider = CurrentProvider();
+    IPickerProvider* provider = Providers::Get();
     if (!provider)
     {
         TOLV_DEBUG_WARN(L"no picker provider installed; pick answered as cancelled", L"platform", L"");
@@ -55,14 +52,12 @@ InteractivePicker::PickerResult InteractivePicker::Select(
 
 IPickerProvider* InteractivePicker::SetProvider(IPickerProvider* provider)
 {
-    IPickerProvider* previous = CurrentProvider();
-    CurrentProvider() = provider;
-    return previous;
+    return Providers::Set(provider);
 }
 
 IPickerProvider* InteractivePicker::GetProvider()
 {
-    return CurrentProvider();
+    return Providers::Get();
 }
 
 } // namespace tolv

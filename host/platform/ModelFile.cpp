@@ -7,44 +7,17 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <algorithm>
-#include <limits>
-
 namespace tolv
 {
 
 namespace
 {
-// "line L, column C" of a byte offset into `text`.
-std::wstring Position(const std::string& text, int offset)
-{
-    int line = 1;
-    int column = 1;
-    const int end = std::min(offset, static_cast<int>(text.size()));
-    for (int i = 0; i < end; ++i)
-    {
-        if (text[static_cast<std::size_t>(i)] == '\n')
-        {
-            ++line;
-            column = 1;
-        }
-        else
-        {
-            ++column;
-        }
-    }
-    return L"line " + std::to_wstring(line) + L", column " + std::to_wstring(column);
-}
-
-bool ReadModel(ModelFileReader& reader, const QJsonObject& root, int& formatVersion)
+bool ReadModel(ModelFileReader& reader, const std::string& text, int& formatVersion)
 {
     // The data of external objects goes through jsoncpp, which may throw; nothing may escape.
     try
     {
-        return reader.Read(root, formatVersion);
+        return reader.Read(text, formatVersion);
     }
     catch (const std::exception& exception)
     {
@@ -77,27 +50,8 @@ bool ModelFile::ReadText(const std::string& text, const std::wstring& sourceName
         errorMessage = sourceName + L": a model is read into a new, empty document only";
         return false;
     }
-    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-    {
-        errorMessage = sourceName + L": too large for a model file";
-        return false;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(
-        QByteArray::fromRawData(text.data(), static_cast<int>(text.size())), &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-    {
-        errorMessage = sourceName + L": not valid JSON: " + Position(text, parseError.offset) + L": " +
-                       parseError.errorString().toStdWString();
-        return false;
-    }
-    if (!json.isObject())
-    {
-        errorMessage = sourceName + L": (top): a model file is a JSON object";
-        return false;
-    }
     ModelFileReader modelReader(*own);
-    if (!ReadModel(modelReader, json.object(), formatVersion))
+    if (!ReadModel(modelReader, text, formatVersion))
     {
         own->Clear();
         errorMessage = sourceName + L": " + modelReader.GetError();

@@ -3,19 +3,24 @@
 #include "ElementKindName.h"
 #include "ExternalObjectRegistry.h"
 #include "GuidUtils.h"
-#include "JsonConversion.h"
 #include "ModelFile.h"
 #include "StringUtil.h"
 #include "UnknownExternalObject.h"
 
+#include <json/reader.h>
+
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 
 namespace tolv
 {
 
 namespace
 {
+using Kind = JsonCursor::Kind;
+
 // Ids are whole numbers that a double holds exactly.
 constexpr double kLargestId = 9007199254740992.0;
 
@@ -24,27 +29,37 @@ std::wstring Wide(const std::string& text)
     return StringUtil::ToWString(text);
 }
 
-std::wstring Wide(const QString& text)
+bool IsWholeNumber(const ModelFileField& field, double minimum, double maximum)
 {
-    return text.toStdWString();
+    return field.IsNumber() && std::floor(field.number) == field.number && field.number >= minimum &&
+           field.number <= maximum;
 }
 
-bool IsAbsent(const QJsonValue& value)
+bool IsInt(const ModelFileField& field)
 {
-    return value.isUndefined() || value.isNull();
+    return IsWholeNumber(field, INT_MIN, INT_MAX);
 }
 
-bool IsInt(const QJsonValue& value)
+bool IsScalar(Kind kind)
 {
-    return IsWholeNumber(value, INT_MIN, INT_MAX);
+    return kind != Kind::Object && kind != Kind::Array && kind != Kind::End && kind != Kind::Invalid;
 }
 
-QJsonValue At(const QJsonObject& object, const char* key)
+std::wstring Position(std::string_view text, std::size_t offset)
 {
-    return object.value(QLatin1String(key));
+    const std::size_t end = std::min(offset, text.size());
+    const std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
+    const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n') + 1;
+    const std::size_t column = lineStart == std::string_view::npos || end == 0 ? end + 1 : end - lineStart;
+    return L"line " + std::to_wstring(line) + L", column " + std::to_wstring(column);
 }
-
 } // namespace
+
+ModelFileReader::ModelFileReader(Document& document)
+    : m_document(document), m_element({"id", "kind", "category", "name", "type", "level", "flowSection",
+                                       "linked", "parameters", "familyTypes", "object"})
+{
+}
 
 bool ModelFileReader::Fail(const ModelFilePlace& place, const std::wstring& what)
 {
@@ -52,39 +67,54 @@ bool ModelFileReader::Fail(const ModelFilePlace& place, const std::wstring& what
     return false;
 }
 
-bool ModelFileReader::Read(const QJsonObject& root, int& formatVersion)
+bool ModelFileReader::SyntaxFault(const JsonCursor& cursor)
 {
-    if (!ReadFormat(root, formatVersion))
+    m_error = L"not valid JSON: " + Position(m_text, cursor.GetErrorOffset()) + L": " +
+              Wide(cursor.HasFailed() ? cursor.GetError() : "unexpected text");
+    return false;
+}
+
+JsonCursor ModelFileReader::CursorOver(std::string_view raw) const
+{
+    return JsonCursor(raw, static_cast<std::size_t>(raw.data() - m_text.data()));
+}
+
+bool ModelFileReader::Read(std::string_view text, int& formatVersion)
+{
+    m_text = text;
+    JsonCursor cursor(text);
+    const Kind kind = cursor.Peek();
+    if (kind == Kind::Array || IsScalar(kind))
+        return Fail("(top)", L"a model file is a JSON object");
+    ModelFileFields<6> top(
+        {"format", "formatVersion", "project", "categories", "parameterDefinitions", "elements"});
+    if (!ReadTop(cursor, top) || !ReadFormat(top, formatVersion))
         return false;
-    const QJsonValue project = At(root, "project");
-    if (!IsAbsent(project) && !project.isBool())
+    const auto& project = top.Get("project");
+    if (!project.IsAbsent() && !project.IsBool())
         return Fail("project", L"must be true or false");
-    m_document.SetProjectDocument(IsAbsent(project) || project.toBool());
-    if (!ReadCategories(At(root, "categories")) ||
-        !ReadParameterDefinitions(At(root, "parameterDefinitions")))
-        return false;
-    const QJsonValue elements = At(root, "elements");
-    if (!elements.isArray())
-        return Fail("elements", L"missing or not a list");
-    const QJsonArray list = elements.toArray();
-    m_document.Reserve(static_cast<std::size_t>(list.size()));
-    const ModelFilePlace elementsPlace("elements");
-    int index = 0;
-    for (const QJsonValue element : list)
-        if (!ReadElement(element, ModelFilePlace(elementsPlace, index++)))
-            return false;
+    m_document.SetProjectDocument(project.IsAbsent() || project.kind == Kind::True);
+    return ReadCategories(top.Get("categories")) &&
+           ReadParameterDefinitions(top.Get("parameterDefinitions")) && ReadElements(top.Get("elements"));
+}
+
+bool ModelFileReader::ReadTop(JsonCursor& cursor, ModelFileFields<6>& top)
+{
+    // The whole text is checked first, so that a syntax fault is found before anything loads.
+    if (!top.Read(cursor) || !cursor.ExpectEnd())
+        return SyntaxFault(cursor);
     return true;
 }
 
-bool ModelFileReader::ReadFormat(const QJsonObject& root, int& formatVersion)
+bool ModelFileReader::ReadFormat(const ModelFileFields<6>& top, int& formatVersion)
 {
-    const QJsonValue format = At(root, "format");
-    if (format.toString() != QLatin1String("oxmodel"))
+    const auto& format = top.Get("format");
+    if (!format.IsString() || format.text != "oxmodel")
         return Fail("format", L"not a model file (\"format\" must be \"oxmodel\")");
-    const QJsonValue version = At(root, "formatVersion");
+    const auto& version = top.Get("formatVersion");
     if (!IsInt(version))
         return Fail("formatVersion", L"missing or not a whole number");
-    formatVersion = version.toInt();
+    formatVersion = static_cast<int>(version.number);
     if (formatVersion > ModelFile::kFormatVersion)
         return Fail("formatVersion", L"version " + std::to_wstring(formatVersion) +
                                          L" was written by a newer program; this one reads up to version " +
@@ -94,250 +124,321 @@ bool ModelFileReader::ReadFormat(const QJsonObject& root, int& formatVersion)
     return true;
 }
 
-bool ModelFileReader::ReadUid(const QJsonValue& value, const ModelFilePlace& place, UniIdentity& uid)
+bool ModelFileReader::ReadUid(const Field& field, const ModelFilePlace& place, UniIdentity& uid)
 {
-    if (!value.isString())
+    if (!field.IsString())
         return Fail(place, L"missing or not an identity text");
-    const QString qtext = value.toString();
-    const auto cached = m_uidCache.constFind(qtext);
-    if (cached != m_uidCache.constEnd())
+    const auto cached = m_uidCache.find(field.text);
+    if (cached != m_uidCache.end())
     {
-        uid = cached.value();
+        uid = cached->second;
         return true;
     }
     GUID guid;
-    if (!GuidUtils::TryParse(Wide(qtext), guid) || !UniIdentity(guid).IsValid())
-        return Fail(place, L"not a valid identity: " + Wide(qtext));
+    if (!GuidUtils::TryParse(Wide(field.text), guid) || !UniIdentity(guid).IsValid())
+        return Fail(place, L"not a valid identity: " + Wide(field.text));
     uid = UniIdentity(guid);
-    m_uidCache.insert(qtext, uid);
+    m_uidCache.emplace(field.text, uid);
     return true;
 }
 
-bool ModelFileReader::ReadCategories(const QJsonValue& categories)
+template <std::size_t N, typename Handle>
+bool ModelFileReader::ReadObjectList(const Field& field, const char* listName, ModelFileFields<N>& entry,
+                                     Handle handle)
 {
-    if (!categories.isArray())
-        return Fail("categories", L"missing or not a list");
-    const QJsonArray list = categories.toArray();
-    const ModelFilePlace categoriesPlace("categories");
-    for (int i = 0; i < list.size(); ++i)
+    if (!field.IsArray())
+        return Fail(listName, L"missing or not a list");
+    JsonCursor cursor = CursorOver(field.raw);
+    const ModelFilePlace list(listName);
+    cursor.BeginArray();
+    for (int i = 0; cursor.NextItem(); ++i)
     {
-        const QJsonObject entry = list.at(i).toObject();
-        const ModelFilePlace place(categoriesPlace, i);
-        UniIdentity uid;
-        UniIdentity parent;
-        if (!list.at(i).isObject())
+        const ModelFilePlace place(list, i);
+        if (cursor.Peek() != Kind::Object)
             return Fail(place, L"not an object");
-        if (!At(entry, "name").isString())
-            return Fail(ModelFilePlace(place, "name"), L"missing or not a text");
-        if (!ReadUid(At(entry, "uid"), ModelFilePlace(place, "uid"), uid) ||
-            !ReadUid(At(entry, "parent"), ModelFilePlace(place, "parent"), parent))
+        if (!entry.Read(cursor))
+            return SyntaxFault(cursor);
+        if (!handle(place))
             return false;
-        if (!m_document.GetCategoryLibrary().AddCategory(uid, Wide(At(entry, "name").toString()), parent))
-            return Fail(place, L"category given twice");
     }
-    return true;
+    return !cursor.HasFailed() || SyntaxFault(cursor);
 }
 
-bool ModelFileReader::ReadParameterDefinitions(const QJsonValue& definitions)
+bool ModelFileReader::ReadCategories(const Field& categories)
 {
-    if (!definitions.isArray())
-        return Fail("parameterDefinitions", L"missing or not a list");
+    ModelFileFields<3> entry({"uid", "name", "parent"});
+    return ReadObjectList(categories, "categories", entry,
+                          [&](const ModelFilePlace& place)
+                          {
+                              UniIdentity uid;
+                              UniIdentity parent;
+                              if (!entry.Get("name").IsString())
+                                  return Fail(ModelFilePlace(place, "name"), L"missing or not a text");
+                              if (!ReadUid(entry.Get("uid"), ModelFilePlace(place, "uid"), uid) ||
+                                  !ReadUid(entry.Get("parent"), ModelFilePlace(place, "parent"), parent))
+                                  return false;
+                              return m_document.GetCategoryLibrary().AddCategory(
+                                         uid, Wide(entry.Get("name").text), parent) ||
+                                     Fail(place, L"category given twice");
+                          });
+}
+
+bool ModelFileReader::ReadParameterDefinitions(const Field& definitions)
+{
     ParameterDefinitionLibrary& library = m_document.GetParameterDefinitionLibrary();
-    const QJsonArray list = definitions.toArray();
-    const ModelFilePlace definitionsPlace("parameterDefinitions");
-    for (int i = 0; i < list.size(); ++i)
-    {
-        const QJsonObject entry = list.at(i).toObject();
-        const ModelFilePlace place(definitionsPlace, i);
-        UniIdentity uid;
-        UniIdentity typeId;
-        if (!list.at(i).isObject())
-            return Fail(place, L"not an object");
-        if (!At(entry, "name").isString())
-            return Fail(ModelFilePlace(place, "name"), L"missing or not a text");
-        const QJsonValue storage = At(entry, "storageType");
-        if (!IsInt(storage) || !ParameterDefinition::IsStorageType(storage.toInt()))
-            return Fail(ModelFilePlace(place, "storageType"),
-                        L"must be 3 (bool), 4 (int), 5 (double) or 6 (text)");
-        if (!ReadUid(At(entry, "uid"), ModelFilePlace(place, "uid"), uid) ||
-            !ReadUid(At(entry, "parameterType"), ModelFilePlace(place, "parameterType"), typeId))
-            return false;
-        if (library.GetParameterDefinitionIdByUid(uid) >= 0)
-            return Fail(place, L"parameter definition given twice");
-        library.AddParameterDefinition(uid, Wide(At(entry, "name").toString()), storage.toInt(), typeId);
-    }
-    return true;
+    ModelFileFields<4> entry({"uid", "name", "storageType", "parameterType"});
+    return ReadObjectList(
+        definitions, "parameterDefinitions", entry,
+        [&](const ModelFilePlace& place)
+        {
+            UniIdentity uid;
+            UniIdentity typeId;
+            if (!entry.Get("name").IsString())
+                return Fail(ModelFilePlace(place, "name"), L"missing or not a text");
+            const auto& storage = entry.Get("storageType");
+            if (!IsInt(storage) || !ParameterDefinition::IsStorageType(static_cast<int>(storage.number)))
+                return Fail(ModelFilePlace(place, "storageType"),
+                            L"must be 3 (bool), 4 (int), 5 (double) or 6 (text)");
+            if (!ReadUid(entry.Get("uid"), ModelFilePlace(place, "uid"), uid) ||
+                !ReadUid(entry.Get("parameterType"), ModelFilePlace(place, "parameterType"), typeId))
+                return false;
+            if (library.GetParameterDefinitionIdByUid(uid) >= 0)
+                return Fail(place, L"parameter definition given twice");
+            library.AddParameterDefinition(uid, Wide(entry.Get("name").text),
+                                           static_cast<int>(storage.number), typeId);
+            return true;
+        });
 }
 
-bool ModelFileReader::ReadId(const QJsonValue& value, const ModelFilePlace& place, ElementId& id)
+bool ModelFileReader::ReadId(const Field& field, const ModelFilePlace& place, ElementId& id)
 {
-    if (!IsWholeNumber(value, 0, kLargestId))
+    if (!IsWholeNumber(field, 0, kLargestId))
         return Fail(place, L"missing or not an element id");
-    id = ElementId(static_cast<Int64>(value.toDouble()));
+    id = ElementId(static_cast<Int64>(field.number));
     return true;
 }
 
-bool ModelFileReader::ReadOptionalId(const QJsonObject& object, const char* key, const ModelFilePlace& place,
-                                     ElementId& id)
+bool ModelFileReader::ReadOptionalId(const Field& field, const ModelFilePlace& place, ElementId& id)
 {
-    const QJsonValue value = At(object, key);
-    return IsAbsent(value) || ReadId(value, ModelFilePlace(place, key), id);
+    return field.IsAbsent() || ReadId(field, place, id);
 }
 
-bool ModelFileReader::ReadOptionalText(const QJsonObject& object, const char* key,
-                                       const ModelFilePlace& place, std::wstring& text)
+bool ModelFileReader::ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text)
 {
-    const QJsonValue value = At(object, key);
-    if (IsAbsent(value))
+    if (field.IsAbsent())
         return true;
-    if (!value.isString())
-        return Fail(ModelFilePlace(place, key), L"not a text");
-    text = Wide(value.toString());
+    if (!field.IsString())
+        return Fail(place, L"not a text");
+    text = Wide(field.text);
     return true;
 }
 
-bool ModelFileReader::ReadElement(const QJsonValue& item, const ModelFilePlace& place)
+bool ModelFileReader::ReadElements(const Field& elements)
 {
-    if (!item.isObject())
+    if (!elements.IsArray())
+        return Fail("elements", L"missing or not a list");
+    JsonCursor cursor = CursorOver(elements.raw);
+    const ModelFilePlace list("elements");
+    cursor.BeginArray();
+    for (int i = 0; cursor.NextItem(); ++i)
+        if (!ReadElement(cursor, ModelFilePlace(list, i)))
+            return false;
+    return !cursor.HasFailed() || SyntaxFault(cursor);
+}
+
+bool ModelFileReader::ReadElement(JsonCursor& cursor, const ModelFilePlace& place)
+{
+    if (cursor.Peek() != Kind::Object)
         return Fail(place, L"not an object");
-    const QJsonObject value = item.toObject();
+    if (!m_element.Read(cursor))
+        return SyntaxFault(cursor);
     ElementId id;
-    if (!ReadId(At(value, "id"), ModelFilePlace(place, "id"), id))
+    if (!ReadId(m_element.Get("id"), ModelFilePlace(place, "id"), id))
         return false;
     ElementKind kind;
-    if (!ElementKindFromName(At(value, "kind").toString(), kind))
+    const auto& kindName = m_element.Get("kind");
+    if (!kindName.IsString() || !ElementKindFromName(kindName.text, kind))
         return Fail(ModelFilePlace(place, "kind"),
                     L"must be instance, instanceType, family, generic or link");
     UniIdentity category;
-    if (!ReadUid(At(value, "category"), ModelFilePlace(place, "category"), category))
+    if (!ReadUid(m_element.Get("category"), ModelFilePlace(place, "category"), category))
         return false;
     Element* element = m_document.AddElement(kind, category, id);
     if (!element)
         return Fail(ModelFilePlace(place, "id"),
                     L"element id " + std::to_wstring(id.AsInt64()) + L" given twice");
-    return ReadElementFields(value, place, *element);
+    return ReadElementFields(place, *element);
 }
 
-bool ModelFileReader::ReadElementFields(const QJsonObject& value, const ModelFilePlace& place,
-                                        Element& element)
+bool ModelFileReader::ReadElementFields(const ModelFilePlace& place, Element& element)
 {
     ElementState& state = element.InitialState();
-    if (!ReadOptionalText(value, "name", place, state.name) ||
-        !ReadOptionalId(value, "type", place, state.typeId) ||
-        !ReadOptionalId(value, "level", place, state.levelId) ||
-        !ReadOptionalText(value, "flowSection", place, state.flowSectionName) ||
-        !ReadOptionalId(value, "linked", place, state.linkedId))
+    if (!ReadOptionalText(m_element.Get("name"), ModelFilePlace(place, "name"), state.name) ||
+        !ReadOptionalId(m_element.Get("type"), ModelFilePlace(place, "type"), state.typeId) ||
+        !ReadOptionalId(m_element.Get("level"), ModelFilePlace(place, "level"), state.levelId) ||
+        !ReadOptionalText(m_element.Get("flowSection"), ModelFilePlace(place, "flowSection"),
+                          state.flowSectionName) ||
+        !ReadOptionalId(m_element.Get("linked"), ModelFilePlace(place, "linked"), state.linkedId))
         return false;
-    const QJsonValue parameters = At(value, "parameters");
-    if (!IsAbsent(parameters) &&
+    const Field& parameters = m_element.Get("parameters");
+    if (!parameters.IsAbsent() &&
         !ReadParameters(parameters, ModelFilePlace(place, "parameters"), state.parameters))
         return false;
-    const QJsonValue types = At(value, "familyTypes");
-    if (!IsAbsent(types) && !ReadFamilyTypes(types, ModelFilePlace(place, "familyTypes"), state.familyTypes))
+    const Field& types = m_element.Get("familyTypes");
+    if (!types.IsAbsent() && !ReadFamilyTypes(types, ModelFilePlace(place, "familyTypes"), state.familyTypes))
         return false;
-    const QJsonValue object = At(value, "object");
-    if (!IsAbsent(object) && !ReadExternalObject(object, ModelFilePlace(place, "object"), element))
-        return false;
-    return true;
+    const Field& object = m_element.Get("object");
+    return object.IsAbsent() || ReadExternalObject(object, ModelFilePlace(place, "object"), element);
 }
 
-bool ModelFileReader::ReadParameters(const QJsonValue& value, const ModelFilePlace& place,
+bool ModelFileReader::ReadParameters(const Field& field, const ModelFilePlace& place,
                                      std::vector<Parameter>& parameters)
 {
-    if (!value.isArray())
+    if (!field.IsArray())
         return Fail(place, L"not a list");
-    const QJsonArray list = value.toArray();
-    parameters.reserve(static_cast<std::size_t>(list.size()));
-    int i = 0;
-    for (const QJsonValue item : list)
+    JsonCursor cursor = CursorOver(field.raw);
+    cursor.BeginArray();
+    parameters.reserve(8);
+    for (int i = 0; cursor.NextItem(); ++i)
     {
+        const ModelFilePlace itemPlace(place, i);
         Parameter parameter;
-        if (!ReadParameter(item, ModelFilePlace(place, i), parameter))
+        if (!ReadParameter(cursor, itemPlace, parameter))
             return false;
         for (const Parameter& existing : parameters)
             if (existing.GetParameterDefinitionUid() == parameter.GetParameterDefinitionUid())
-                return Fail(ModelFilePlace(place, i), L"parameter " + parameter.GetName() + L" given twice");
+                return Fail(itemPlace, L"parameter " + parameter.GetName() + L" given twice");
         parameters.push_back(std::move(parameter));
-        ++i;
     }
-    return true;
+    return !cursor.HasFailed() || SyntaxFault(cursor);
 }
 
-bool ModelFileReader::ReadParameter(const QJsonValue& value, const ModelFilePlace& place,
-                                    Parameter& parameter)
+bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, Parameter& parameter)
 {
-    const QJsonArray pair = value.toArray();
-    if (!value.isArray() || pair.size() != 2 || !IsInt(pair.at(0)))
-        return Fail(place, L"a parameter is [definition index, value]");
-    const int index = pair.at(0).toInt();
-    parameter = Parameter(m_document.GetParameterDefinitionLibrary().GetShared(index));
+    const wchar_t* const shape = L"a parameter is [definition index, value]";
+    double index = 0.0;
+    if (cursor.Peek() != Kind::Array || !cursor.BeginArray() || !cursor.NextItem() ||
+        cursor.Peek() != Kind::Number || !cursor.ReadNumber(index) || std::floor(index) != index ||
+        index < 0 || index > INT_MAX || !cursor.NextItem())
+        return Fail(place, shape);
+    parameter = Parameter(m_document.GetParameterDefinitionLibrary().GetShared(static_cast<int>(index)));
     if (!parameter.IsValidParameter())
-        return Fail(place, L"no parameter definition " + std::to_wstring(index));
-    const QJsonValue stored = pair.at(1);
+        return Fail(place, L"no parameter definition " + std::to_wstring(static_cast<int>(index)));
+    const Kind kind = cursor.Peek();
+    double number = 0.0;
+    bool flag = false;
+    std::string text;
     switch (parameter.GetParameterStorageType())
     {
     case PST_Bool:
-        if (!stored.isBool())
+        if ((kind != Kind::True && kind != Kind::False) || !cursor.ReadBool(flag))
             return Fail(place, parameter.GetName() + L": value must be true or false");
-        parameter.SetValueAsBool(stored.toBool());
+        parameter.SetValueAsBool(flag);
         break;
     case PST_Int:
-        if (!IsInt(stored))
+        if (kind != Kind::Number || !cursor.ReadNumber(number) || std::floor(number) != number ||
+            number < INT_MIN || number > INT_MAX)
             return Fail(place, parameter.GetName() + L": value must be a whole number");
-        parameter.SetValueAsInt(stored.toInt());
+        parameter.SetValueAsInt(static_cast<int>(number));
         break;
     case PST_Double:
-        if (!stored.isDouble() || !std::isfinite(stored.toDouble()))
+        if (kind != Kind::Number || !cursor.ReadNumber(number))
             return Fail(place, parameter.GetName() + L": value must be a number");
-        parameter.SetValueAsDouble(stored.toDouble());
+        parameter.SetValueAsDouble(number);
         break;
     default:
-        if (!stored.isString())
+        if (kind != Kind::String || !cursor.ReadString(text))
             return Fail(place, parameter.GetName() + L": value must be a text");
-        parameter.SetValueAsString(Wide(stored.toString()));
+        parameter.SetValueAsString(Wide(text));
         break;
     }
-    return true;
+    if (cursor.NextItem())
+        return Fail(place, shape);
+    return !cursor.HasFailed() || SyntaxFault(cursor);
 }
 
-bool ModelFileReader::ReadFamilyTypes(const QJsonValue& value, const ModelFilePlace& place,
+bool ModelFileReader::ReadFamilyTypes(const Field& field, const ModelFilePlace& place,
                                       std::vector<FamilyType>& types)
 {
-    if (!value.isArray())
+    if (!field.IsArray())
         return Fail(place, L"not a list");
-    const QJsonArray list = value.toArray();
-    for (int i = 0; i < list.size(); ++i)
+    JsonCursor cursor = CursorOver(field.raw);
+    ModelFileFields<2> entry({"name", "parameters"});
+    cursor.BeginArray();
+    for (int i = 0; cursor.NextItem(); ++i)
     {
-        const QJsonObject entry = list.at(i).toObject();
         const ModelFilePlace entryPlace(place, i);
-        if (!At(entry, "name").isString())
+        if (cursor.Peek() != Kind::Object)
+            return Fail(entryPlace, L"a family type needs a \"name\"");
+        if (!entry.Read(cursor))
+            return SyntaxFault(cursor);
+        if (!entry.Get("name").IsString())
             return Fail(entryPlace, L"a family type needs a \"name\"");
         std::vector<Parameter> parameters;
-        const QJsonValue typeParameters = At(entry, "parameters");
-        if (!IsAbsent(typeParameters) &&
+        const Field& typeParameters = entry.Get("parameters");
+        if (!typeParameters.IsAbsent() &&
             !ReadParameters(typeParameters, ModelFilePlace(entryPlace, "parameters"), parameters))
             return false;
-        types.emplace_back(Wide(At(entry, "name").toString()), std::move(parameters));
+        types.emplace_back(Wide(entry.Get("name").text), std::move(parameters));
     }
-    return true;
+    return !cursor.HasFailed() || SyntaxFault(cursor);
 }
 
-bool ModelFileReader::ReadExternalObject(const QJsonValue& value, const ModelFilePlace& place,
-                                         Element& element)
+bool ModelFileReader::ReadJsonValue(std::string_view raw, const ModelFilePlace& place, Json::Value& value)
+{
+    // The text was checked already; jsoncpp only builds the value. It may throw: nothing may escape.
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder["stackLimit"] = 2 * JsonCursor::kMaxDepth;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    try
+    {
+        if (reader->parse(raw.data(), raw.data() + raw.size(), &value, &errors))
+            return true;
+    }
+    catch (const std::exception& exception)
+    {
+        errors = exception.what();
+    }
+    return Fail(place, Wide(errors));
+}
+
+bool ModelFileReader::ReadExternalObject(const Field& field, const ModelFilePlace& place, Element& element)
 {
     if (element.GetKind() != ElementKind::Generic)
         return Fail(place, L"only generic elements carry an object");
-    const QJsonObject entry = value.toObject();
-    const std::string typeName = At(entry, "type").toString().toStdString();
-    if (typeName.empty())
+    if (!field.IsObject())
         return Fail(place, L"an object needs a \"type\" and \"data\"");
-    const Json::Value data = ToJsonCppValue(At(entry, "data"));
-    OwnerPtr<IExternalObject> object = ExternalObjectRegistry::Get()->Create(typeName);
+    JsonCursor cursor = CursorOver(field.raw);
+    ModelFileFields<2> entry({"type", "data"});
+    if (!entry.Read(cursor))
+        return SyntaxFault(cursor);
+    const Field& type = entry.Get("type");
+    if (!type.IsString() || type.text.empty())
+        return Fail(place, L"an object needs a \"type\" and \"data\"");
+    const Field& dataField = entry.Get("data");
+    const ModelFilePlace dataPlace(place, "data");
+    Json::Value data;
+    if (dataField.IsObject() || dataField.IsArray())
+    {
+        if (!ReadJsonValue(dataField.raw, dataPlace, data))
+            return false;
+    }
+    else if (dataField.IsString())
+        data = dataField.text;
+    else if (IsWholeNumber(dataField, -kLargestId, kLargestId))
+        data = static_cast<Json::Int64>(dataField.number);
+    else if (dataField.IsNumber())
+        data = dataField.number;
+    else if (dataField.IsBool())
+        data = dataField.kind == Kind::True;
+    OwnerPtr<IExternalObject> object = ExternalObjectRegistry::Get()->Create(type.text);
     if (!object)
-        object = MakeOwner<UnknownExternalObject>(typeName, data);
+        object = MakeOwner<UnknownExternalObject>(type.text, data);
     std::wstring error;
     if (!object->Load(data, error))
-        return Fail(ModelFilePlace(place, "data"), error);
+        return Fail(dataPlace, error);
     element.ExchangeExternalObject(std::move(object));
     return true;
 }

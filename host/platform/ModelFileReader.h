@@ -1,54 +1,64 @@
 #pragma once
 
 #include "Document.h"
+#include "JsonCursor.h"
+#include "ModelFileFields.h"
 #include "ModelFilePlace.h"
 
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
+#include <json/value.h>
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace tolv
 {
 
-// Builds a document from the parsed JSON of a model file, checking every value on the way.
-// The first fault stops it with a message naming the place ("elements[3].parameters[1]: ...").
-// Qt's JSON reader parses the file (jsoncpp is several times slower on large models); the
-// data of external objects is handed on as Json::Value.
+// Builds a document from the text of a model file, checking every value on the way. It
+// walks the text with a JsonCursor (a tree of a large model would cost more than the model);
+// the data of external objects is handed on as Json::Value. The first fault stops it: a
+// syntax fault names the line and column, any other the place ("elements[3].parameters[1]: ...").
 class ModelFileReader
 {
 public:
-    explicit ModelFileReader(Document& document) : m_document(document) {}
+    explicit ModelFileReader(Document& document);
 
-    bool Read(const QJsonObject& root, int& formatVersion);
+    bool Read(std::string_view text, int& formatVersion);
     const std::wstring& GetError() const { return m_error; }
     void SetError(const std::wstring& error) { m_error = error; }
 
 private:
+    using ElementFields = ModelFileFields<11>;
+    using Field = ElementFields::Field;
+
     bool Fail(const ModelFilePlace& place, const std::wstring& what);
-    bool ReadFormat(const QJsonObject& root, int& formatVersion);
-    bool ReadCategories(const QJsonValue& categories);
-    bool ReadParameterDefinitions(const QJsonValue& definitions);
-    bool ReadElement(const QJsonValue& value, const ModelFilePlace& place);
-    bool ReadElementFields(const QJsonObject& value, const ModelFilePlace& place, Element& element);
-    bool ReadParameters(const QJsonValue& value, const ModelFilePlace& place,
-                        std::vector<Parameter>& parameters);
-    bool ReadParameter(const QJsonValue& value, const ModelFilePlace& place, Parameter& parameter);
-    bool ReadFamilyTypes(const QJsonValue& value, const ModelFilePlace& place,
-                         std::vector<FamilyType>& types);
-    bool ReadExternalObject(const QJsonValue& value, const ModelFilePlace& place, Element& element);
-    bool ReadUid(const QJsonValue& value, const ModelFilePlace& place, UniIdentity& uid);
-    bool ReadId(const QJsonValue& value, const ModelFilePlace& place, ElementId& id);
-    bool ReadOptionalId(const QJsonObject& object, const char* key, const ModelFilePlace& place,
-                        ElementId& id);
-    bool ReadOptionalText(const QJsonObject& object, const char* key, const ModelFilePlace& place,
-                          std::wstring& text);
+    bool SyntaxFault(const JsonCursor& cursor);
+    JsonCursor CursorOver(std::string_view raw) const;
+    bool ReadTop(JsonCursor& cursor, ModelFileFields<6>& top);
+    bool ReadFormat(const ModelFileFields<6>& top, int& formatVersion);
+    // Reads a list of objects, calling `handle` with the place of each once `entry` holds it.
+    template <std::size_t N, typename Handle>
+    bool ReadObjectList(const Field& field, const char* listName, ModelFileFields<N>& entry, Handle handle);
+    bool ReadCategories(const Field& categories);
+    bool ReadParameterDefinitions(const Field& definitions);
+    bool ReadElements(const Field& elements);
+    bool ReadElement(JsonCursor& cursor, const ModelFilePlace& place);
+    bool ReadElementFields(const ModelFilePlace& place, Element& element);
+    bool ReadParameters(const Field& field, const ModelFilePlace& place, std::vector<Parameter>& parameters);
+    bool ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, Parameter& parameter);
+    bool ReadFamilyTypes(const Field& field, const ModelFilePlace& place, std::vector<FamilyType>& types);
+    bool ReadExternalObject(const Field& field, const ModelFilePlace& place, Element& element);
+    bool ReadJsonValue(std::string_view raw, const ModelFilePlace& place, Json::Value& value);
+    bool ReadUid(const Field& field, const ModelFilePlace& place, UniIdentity& uid);
+    bool ReadId(const Field& field, const ModelFilePlace& place, ElementId& id);
+    bool ReadOptionalId(const Field& field, const ModelFilePlace& place, ElementId& id);
+    bool ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text);
 
     Document& m_document;
+    std::string_view m_text;
     std::wstring m_error;
-    QHash<QString, UniIdentity> m_uidCache;
+    std::unordered_map<std::string, UniIdentity> m_uidCache;
+    ElementFields m_element;
 };
 
 } // namespace tolv

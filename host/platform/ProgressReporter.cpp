@@ -1,5 +1,6 @@
 #include "IProgressReporter.h"
 #include "IProgressReporterProvider.h"
+#include "ProviderSlot.h"
 #include "SilentProgressReporter.h"
 
 namespace tolv
@@ -7,16 +8,12 @@ namespace tolv
 
 namespace
 {
-IProgressReporterProvider*& CurrentProvider()
-{
-    static IProgressReporterProvider* provider = nullptr;
-    return provider;
-}
+using Providers = ProviderSlot<IProgressReporterProvider>;
 } // namespace
 
 OwnerPtr<IProgressReporter> IProgressReporter::CreateProgressReporter(const std::wstring& title, bool modal)
 {
-    IProgressReporterProvider* provider = CurrentProvider();
+    IProgressReporterProvider* provider = Providers::Get();
     if (provider)
         return provider->CreateProgressReporter(title, modal);
     return MakeOwner<SilentProgressReporter>();
@@ -24,14 +21,12 @@ OwnerPtr<IProgressReporter> IProgressReporter::CreateProgressReporter(const std:
 
 IProgressReporterProvider* IProgressReporterProvider::SetProvider(IProgressReporterProvider* provider)
 {
-    IProgressReporterProvider* previous = CurrentProvider();
-    CurrentProvider() = provider;
-    return previous;
+    return Providers::Set(provider);
 }
 
 IProgressReporterProvider* IProgressReporterProvider::GetProvider()
 {
-    return CurrentProvider();
+    return Providers::Get();
 }
 
 } // namespace tolv

@@ -2,21 +2,18 @@
 
 #include "DebugMessageMgr.h"
 #include "IUiCommonDialogProvider.h"
+#include "ProviderSlot.h"
 
 namespace tolv
 {
 
 namespace
 {
-IUiCommonDialogProvider*& CurrentProvider()
-{
-    static IUiCommonDialogProvider* provider = nullptr;
-    return provider;
-}
+using Providers = ProviderSlot<IUiCommonDialogProvider>;
 
 IUiCommonDialogProvider* ProviderOrWarn(const std::wstring& title)
 {
-    IUiCommonDialogProvider* provider = CurrentProvider();
+    IUiCommonDialogProvider* provider = Providers::Get();
     if (!provider)
         TOLV_DEBUG_WARN(L"no dialog provider installed; answered as cancelled: " + title, L"platform", L"");
     return provider;
@@ -55,14 +52,12 @@ std::wstring UiCommonDialog::ShowOpenFileDialog(const std::wstring& title, const
 
 IUiCommonDialogProvider* UiCommonDialog::SetProvider(IUiCommonDialogProvider* provider)
 {
-    IUiCommonDialogProvider* previous = CurrentProvider();
-    CurrentProvider() = provider;
-    return previous;
+    return Providers::Set(provider);
 }
 
 IUiCommonDialogProvider* UiCommonDialog::GetProvider()
 {
-    return CurrentProvider();
+    return Providers::Get();
 }
 
 } // namespace tolv

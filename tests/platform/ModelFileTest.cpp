@@ -155,7 +155,11 @@ TEST_F(ModelFileTest, MalformedFilesGiveAnErrorNamingFileAndPlaceAndLoadNothing)
          Model(
              R"({"id":1,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}","level":"1F"})"),
          "elements[0].level"},
-        {"deep nesting", std::string(5000, '['), "not valid JSON"},
+        {"deep nesting",
+         Model(
+             R"({"id":1,"kind":"generic","category":"{A0000002-1111-2222-0102-030405060708}","object":{"type":"x","data":)" +
+             std::string(5000, '[') + std::string(5000, ']') + "}}"),
+         "too deeply nested"},
     };
     for (const Fault& fault : faults)
     {

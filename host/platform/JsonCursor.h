@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tolv
+{
+
+// Reads JSON text in place, value by value, without building a tree: the model reader walks
+// a file of hundreds of thousands of elements with it. Every read checks the syntax; the
+// first fault stops the cursor and is kept with its byte offset. Numbers are read
+// locale-independently; strings come back as UTF-8 with escapes resolved.
+class JsonCursor
+{
+public:
+    enum class Kind
+    {
+        Object,
+        Array,
+        String,
+        Number,
+        True,
+        False,
+        Null,
+        End,     // nothing but white space is left
+        Invalid, // not the start of a value
+    };
+
+    // Deeper nesting is refused (the reader recurses once per level).
+    static constexpr int kMaxDepth = 256;
+
+    JsonCursor(std::string_view text, std::size_t baseOffset = 0);
+
+    // The kind of the next value, after white space; consumes nothing.
+    Kind Peek();
+
+    // Objects: BeginObject, then NextMember until it answers false (at the closing brace,
+    // or on a fault: see HasFailed).
+    bool BeginObject();
+    bool NextMember(std::string& key);
+    // Arrays: BeginArray, then NextItem until it answers false.
+    bool BeginArray();
+    bool NextItem();
+
+    bool ReadString(std::string& value);
+    bool ReadNumber(double& value);
+    bool ReadBool(bool& value);
+    bool ReadNull();
+    // Skips one whole value (checking it) and gives its text.
+    bool SkipValue(std::string_view& raw);
+    // True when only white space is left.
+    bool AtEnd();
+    // Fails unless only white space is left.
+    bool ExpectEnd();
+
+    std::string_view Text() const { return m_text; }
+    bool HasFailed() const { return m_failed; }
+    const char* GetError() const { return m_error; }
+    // Offset of the fault, counted from the start of the text the caller first gave.
+    std::size_t GetErrorOffset() const { return m_baseOffset + m_errorAt; }
+
+private:
+    bool Fail(const char* what);
+    void SkipSpace();
+    bool Expect(char c);
+    bool ReadLiteral(std::string_view literal);
+    bool ScanNumber(std::size_t& length, bool& mayOverflow);
+    bool SkipString();
+    bool SkipNumber();
+    bool ReadHex4(unsigned& value);
+    bool Begin(char open);
+    bool SkipNested(char open);
+    // After a member or item: a comma (more follow) or `close` (none do).
+    bool NextInContainer(char close, bool& more);
+
+    std::string_view m_text;
+    std::size_t m_baseOffset;
+    std::size_t m_at = 0;
+    int m_depth = 0;
+    // Per open container: whether its first member or item is still to come.
+    std::string m_first;
+    bool m_failed = false;
+    const char* m_error = "";
+    std::size_t m_errorAt = 0;
+};
+
+} // namespace tolv

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "JsonCursor.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tolv
+{
+
+struct ModelFileField
+{
+    JsonCursor::Kind kind = JsonCursor::Kind::End; // End: absent
+    std::string text;
+    double number = 0.0;
+    std::string_view raw; // objects and arrays
+
+    bool IsAbsent() const { return kind == JsonCursor::Kind::End || kind == JsonCursor::Kind::Null; }
+    bool IsString() const { return kind == JsonCursor::Kind::String; }
+    bool IsNumber() const { return kind == JsonCursor::Kind::Number; }
+    bool IsBool() const { return kind == JsonCursor::Kind::True || kind == JsonCursor::Kind::False; }
+    bool IsObject() const { return kind == JsonCursor::Kind::Object; }
+    bool IsArray() const { return kind == JsonCursor::Kind::Array; }
+};
+
+// The members of one JSON object that the model reader looks at, by name. Strings, numbers
+// and literals are read on the way; objects and arrays are kept as their text to be read
+// later. Members of other names are skipped; of a name given twice, the last counts.
+template <std::size_t N> class ModelFileFields
+{
+public:
+    using Field = ModelFileField;
+
+    explicit ModelFileFields(const std::array<const char*, N>& names)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            m_names[i] = names[i];
+    }
+
+    // Reads the object at the cursor.
+    bool Read(JsonCursor& cursor)
+    {
+        for (Field& field : m_fields)
+            field.kind = JsonCursor::Kind::End;
+        if (!cursor.BeginObject())
+            return false;
+        while (cursor.NextMember(m_key))
+        {
+            Field* field = Find(m_key);
+            if (!field)
+            {
+                std::string_view skipped;
+                if (!cursor.SkipValue(skipped))
+                    return false;
+                continue;
+            }
+            if (!ReadField(cursor, *field))
+                return false;
+        }
+        return !cursor.HasFailed();
+    }
+
+    const Field& Get(const char* name) const { return *const_cast<ModelFileFields*>(this)->Find(name); }
+
+private:
+    Field* Find(std::string_view name)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (name == m_names[i])
+                return &m_fields[i];
+        return nullptr;
+    }
+
+    static bool ReadField(JsonCursor& cursor, Field& field)
+    {
+        field.kind = cursor.Peek();
+        bool flag = false;
+        switch (field.kind)
+        {
+        case JsonCursor::Kind::String:
+            return cursor.ReadString(field.text);
+        case JsonCursor::Kind::Number:
+            return cursor.ReadNumber(field.number);
+        case JsonCursor::Kind::True:
+        case JsonCursor::Kind::False:
+            return cursor.ReadBool(flag);
+        case JsonCursor::Kind::Null:
+            return cursor.ReadNull();
+        default:
+            return cursor.SkipValue(field.raw);
+        }
+    }
+
+    std::array<std::string_view, N> m_names;
+    std::array<Field, N> m_fields;
+    std::string m_key;
+};
+
+} // namespace tolv

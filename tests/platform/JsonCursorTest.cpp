@@ -1,0 +1,99 @@
+#include "JsonCursor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using tolv::JsonCursor;
+
+TEST(JsonCursorTest, StringsComeBackAsUtf8WithEscapesResolved)
+{
+    const struct
+    {
+        const char* json;
+        std::string expected;
+    } cases[] = {
+        {R"("plain")", "plain"},
+        {R"("a\"b\\c\/d\n\t")", "a\"b\\c/d\n\t"},
+        {R"("\u4e2d\u6587")", "中文"},
+        {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
+        {R"("\ud83d-")", "\xEF\xBF\xBD-"},
+        {R"("\u0000")", std::string(1, '\0')},
+        {"\"混凝土 (m³)\"", "混凝土 (m³)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        JsonCursor cursor(c.json);
+        std::string value;
+        EXPECT_TRUE(cursor.ReadString(value));
+        EXPECT_EQ(value, c.expected);
+        EXPECT_TRUE(cursor.AtEnd());
+    }
+}
+
+TEST(JsonCursorTest, NumbersFollowTheJsonGrammarAndStayFinite)
+{
+    const struct
+    {
+        const char* json;
+        bool valid;
+        double expected;
+    } cases[] = {
+        {"0", true, 0.0},      {"-0.5e3", true, -500.0}, {"12.25", true, 12.25}, {"1E+2", true, 100.0},
+        {"1e400", false, 0.0}, {"01", true, 0.0},        {"1.", false, 0.0},     {"-", false, 0.0},
+        {".5", false, 0.0},    {"+1", false, 0.0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        JsonCursor cursor(c.json);
+        double value = -1.0;
+        const bool read = cursor.ReadNumber(value);
+        EXPECT_EQ(read, c.valid);
+        if (read)
+        {
+            EXPECT_DOUBLE_EQ(value, c.expected);
+        }
+    }
+    // "01" reads as 0 and leaves "1": not a single value.
+    JsonCursor leading("01");
+    double value = 0.0;
+    EXPECT_TRUE(leading.ReadNumber(value));
+    EXPECT_FALSE(leading.ExpectEnd());
+}
+
+TEST(JsonCursorTest, SkipChecksWholeValuesAndRefusesDeepNesting)
+{
+    const struct
+    {
+        std::string json;
+        bool valid;
+    } cases[] = {
+        {R"({"a":[1,{"b":null}],"c":"x\"y","d":true})", true},
+        {R"({"a":1,})", false},
+        {R"([1,])", false},
+        {R"({"a" 1})", false},
+        {R"({"a":1 "b":2})", false},
+        {R"(["unterminated)", false},
+        {"[\"tab\tinside\"]", false},
+        {"[tru]", false},
+        {std::string(JsonCursor::kMaxDepth, '[') + std::string(JsonCursor::kMaxDepth, ']'), true},
+        {std::string(JsonCursor::kMaxDepth + 1, '[') + std::string(JsonCursor::kMaxDepth + 1, ']'), false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json.substr(0, 40));
+        JsonCursor cursor(c.json);
+        std::string_view raw;
+        EXPECT_EQ(cursor.SkipValue(raw) && cursor.ExpectEnd(), c.valid);
+        if (c.valid)
+        {
+            EXPECT_EQ(raw, c.json);
+        }
+        else
+        {
+            EXPECT_TRUE(cursor.HasFailed());
+        }
+    }
+}
