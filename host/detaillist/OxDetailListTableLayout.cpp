@@ -15,7 +15,7 @@ namespace
 constexpr double PixelsPerUnit = 7.0; // a narrow character; a wide one is two units
 constexpr double PaddingPixels = 16.0;
 constexpr double MinimumWidth = 40.0;
-constexpr const char* SubtotalSuffix = " 小计";
+constexpr const char* SubtotalWord = "小计";
 
 // Narrow (ASCII) characters count one unit, every other character two.
 std::size_t WidthUnits(const std::string& utf8)
@@ -144,7 +144,11 @@ std::string OxDetailListTableLayout::SubtotalText(const OxDetailListColumn& colu
         return SumText(rows.GetSum(row, column.slot), column.cell.valueType);
     case OxDetailListColumn::Role::Value:
         if (column.slot == rows.GetPlan().orderSlots[row.level])
-            return ValueText(rows.GetLevelValue(row), column.cell.valueType) + SubtotalSuffix;
+        {
+            // "1F 小计"; a run of empty values is closed by "小计" alone.
+            const std::string value = ValueText(rows.GetLevelValue(row), column.cell.valueType);
+            return value.empty() ? SubtotalWord : value + " " + SubtotalWord;
+        }
         return std::string();
     default:
         return std::string();

@@ -7,6 +7,7 @@
 #include "IElementBasicInformation.h"
 #include "IElementParameters.h"
 #include "IFamily.h"
+#include "IFamilyType.h"
 #include "IOxDetailListTemplate.h"
 #include "IParameter.h"
 #include "IParameterValueStorage.h"
@@ -160,13 +161,37 @@ OxDetailListValueReader::TypeState& OxDetailListValueReader::TypeOf(const tolv::
     if (information)
     {
         state.typeName = m_texts.Intern(information->GetName());
-        // A type names its family as its own type element.
-        const tolv::IElement* family = information->GetTypeElement();
-        const tolv::IElementBasicInformation* familyInformation =
-            tolv::quick_cast<tolv::IFamily>(family) ? family->GetBasicInformation() : nullptr;
-        state.familyName = familyInformation ? m_texts.Intern(familyInformation->GetName()) : 0;
+        state.familyName = FamilyNameOf(*information);
     }
     return m_types.emplace(typeElement, state).first->second;
+}
+
+std::uint32_t OxDetailListValueReader::FamilyNameOf(const tolv::IElementBasicInformation& typeInformation)
+{
+    // A type may name its family as its own type element; otherwise the family is the one
+    // with a family type of the type's name.
+    const tolv::IElement* family = typeInformation.GetTypeElement();
+    const tolv::IElementBasicInformation* familyInformation =
+        tolv::quick_cast<tolv::IFamily>(family) ? family->GetBasicInformation() : nullptr;
+    if (familyInformation)
+        return m_texts.Intern(familyInformation->GetName());
+    if (!m_familiesByTypeName)
+    {
+        m_familiesByTypeName = std::make_unique<std::unordered_map<std::wstring, std::wstring>>();
+        for (const tolv::IElement* element : m_document.GetAllElements())
+        {
+            const auto* candidate = tolv::quick_cast<tolv::IFamily>(element);
+            const tolv::IElementBasicInformation* information =
+                candidate ? element->GetBasicInformation() : nullptr;
+            if (!information)
+                continue;
+            for (const tolv::IFamilyType* familyType : candidate->GetFamilyTypes())
+                if (familyType)
+                    m_familiesByTypeName->emplace(familyType->GetName(), information->GetName());
+        }
+    }
+    const auto found = m_familiesByTypeName->find(typeInformation.GetName());
+    return found != m_familiesByTypeName->end() ? m_texts.Intern(found->second) : 0;
 }
 
 OxDetailListValue OxDetailListValueReader::Convert(const tolv::IParameter& parameter, const Lookup& lookup)

@@ -14,6 +14,7 @@ namespace tolv
 {
 class IDocument;
 class IElement;
+class IElementBasicInformation;
 class IElementParameters;
 class IParameter;
 } // namespace tolv
@@ -101,6 +102,7 @@ private:
     CategoryState& StateOf(const tolv::UniIdentity& categoryUid);
     Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key) const;
     TypeState& TypeOf(const tolv::IElement* typeElement);
+    std::uint32_t FamilyNameOf(const tolv::IElementBasicInformation& typeInformation);
     const std::vector<OxDetailListValue>& TypeValues(const tolv::IElement& typeElement,
                                                      const CategoryState& category);
     void ReadParameters(const tolv::IElementParameters* parameters, const CategoryState& category,
@@ -121,6 +123,8 @@ private:
     std::vector<std::pair<tolv::UniIdentity, std::unique_ptr<CategoryState>>> m_categories;
     std::size_t m_lastCategory = 0;
     std::unordered_map<const tolv::IElement*, TypeState> m_types;
+    // Family names by the names of their family types; read from the document when first needed.
+    std::unique_ptr<std::unordered_map<std::wstring, std::wstring>> m_familiesByTypeName;
     std::vector<OxDetailListValue> m_keyValues;
     std::vector<double> m_operands;
 };

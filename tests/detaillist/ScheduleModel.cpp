@@ -2,6 +2,7 @@
 
 #include "BuiltInCategoryUniIdentities.h"
 #include "BuiltInParameterUniIdentities.h"
+#include "IFamily.h"
 #include "IParameterValueStorage.h"
 #include "StrovinCategoryUniIdentities.h"
 
@@ -35,6 +36,11 @@ ScheduleModel::ScheduleModel()
         model.AddType(S::BICU_FRAMED_COLUMN, L"KZ2", {Number(P::PARAM_CONCRETE_STRENGTH_GRADE, 5)}, family);
     const tolv::ElementId q1 = model.AddType(S::BICU_SHEAR_WALL, L"Q1");
     const tolv::ElementId m1 = model.AddType(T::BICU_NEW_DOOR, L"M1");
+    // The door type names no family; the family 平开门 has a family type of its name.
+    tolv::IFamily* doors =
+        tolv::quick_cast<tolv::IFamily>(model.Doc().GetElement(model.AddFamily(T::BICU_NEW_DOOR, L"平开门")));
+    doors->AddFamilyType(L"M0921", {});
+    doors->AddFamilyType(L"M1", {});
     e1 = model.AddInstance(S::BICU_FRAMED_COLUMN, kz1, storey2F, L"一段",
                            {Text(P::PARAM_STOREY, L"2F"), Number(P::PARAM_VOLUME, 1.5), Quantity(L"2")});
     e2 = model.AddInstance(S::BICU_FRAMED_COLUMN, kz1, storey1F, L"一段",

@@ -1,3 +1,4 @@
+#include "BuiltInCategoryUniIdentities.h"
 #include "BuiltInParameterUniIdentities.h"
 #include "DebugMessageMgr.h"
 #include "DetailListTestTemplates.h"
@@ -178,15 +179,19 @@ const ScheduleCase Cases[] = {
      {},
      {{L"合计", E, E, E, E, E, E, L"0"}},
      L"统计楼层设置无法读取"},
-    {"a parameter no element has shows empty",
+    {"a parameter no element has shows empty; its empty run gets a plain subtotal",
      {Storey, Thickness, Volume},
-     {},
+     {L"厚度"},
      true,
      true,
      0,
      L"",
      {},
-     {{L"1F", E, L"4.00"}, {L"2F", E, L"1.50"}, {L"10F", E, L"3.00"}, {L"合计", E, L"8.50"}},
+     {{L"1F", E, L"4.00"},
+      {L"2F", E, L"1.50"},
+      {L"10F", E, L"3.00"},
+      {E, L"小计", L"8.50"},
+      {L"合计", E, L"8.50"}},
      L"都没有参数“厚度”"},
     {"text in a summed column is left out of the sums",
      {Storey, QuantityText},
@@ -270,6 +275,18 @@ TEST_P(ScheduleTest, EveryCellIsAsExpected)
         EXPECT_EQ(warnings, L"");
     else
         EXPECT_NE(warnings.find(c.warning), std::wstring::npos) << tolv::StringUtil::ToString(warnings);
+}
+
+TEST(FamilyNameTest, ATypeWithoutItsFamilyTakesTheFamilyOfItsName)
+{
+    ScheduleModel building;
+    TemplateSpec spec;
+    spec.categories = {tolv::BuiltInCategoryUniIdentities::BICU_NEW_DOOR};
+    spec.columns = {Category, Family, TypeName, Count};
+    tolv::Document& document = building.model.Doc();
+    const Grid grid = ReadGrid(*MakeTable(document, WriteTemplate(document, spec)));
+    ASSERT_EQ(grid.size(), 4u);
+    EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"门", L"平开门", L"M1", L"1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, ScheduleTest, ::testing::ValuesIn(Cases),
