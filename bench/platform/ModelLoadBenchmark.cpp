@@ -60,4 +60,9 @@ void BM_OpenModelFile(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_OpenModelFile)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenModelFile)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

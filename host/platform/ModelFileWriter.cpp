@@ -21,19 +21,29 @@ std::string UidText(const UniIdentity& uid)
     return Utf8(uid.GetGuidString());
 }
 
-Json::Value ParameterValue(const Parameter& parameter)
+void WriteValue(JsonTextWriter& json, const Parameter& parameter)
 {
     switch (parameter.GetParameterStorageType())
     {
     case PST_Bool:
-        return Json::Value(parameter.GetValueAsBool());
+        json.Bool(parameter.GetValueAsBool());
+        break;
     case PST_Int:
-        return Json::Value(parameter.GetValueAsInt());
+        json.Int(parameter.GetValueAsInt());
+        break;
     case PST_Double:
-        return Json::Value(parameter.GetValueAsDouble());
+        json.Double(parameter.GetValueAsDouble());
+        break;
     default:
-        return Json::Value(Utf8(parameter.GetValueAsString()));
+        json.String(Utf8(parameter.GetValueAsString()));
+        break;
     }
+}
+
+void WriteOptionalId(JsonTextWriter& json, const char* key, const ElementId& id)
+{
+    if (id.IsValid())
+        json.Key(key).Int(id.AsInt64());
 }
 } // namespace
 
@@ -43,68 +53,80 @@ ModelFileWriter::ModelFileWriter()
     builder["indentation"] = "";
     builder["emitUTF8"] = true;
     builder["precision"] = 17;
-    m_writer.reset(builder.newStreamWriter());
+    m_dataWriter.reset(builder.newStreamWriter());
 }
 
-void ModelFileWriter::Line(const Json::Value& value, bool last)
+template <typename Item, typename WriteItem>
+void ModelFileWriter::List(const char* name, const std::vector<Item>& items, WriteItem writeItem, bool last)
 {
-    std::ostringstream stream;
-    m_writer->write(value, &stream);
-    m_text += "    ";
-    m_text += stream.str();
-    m_text += last ? "\n" : ",\n";
+    m_text += "  \"";
+    m_text += name;
+    m_text += "\": [\n";
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        m_text += "    ";
+        JsonTextWriter json(m_text);
+        writeItem(json, items[i]);
+        m_text += i + 1 == items.size() ? "\n" : ",\n";
+    }
+    m_text += last ? "  ]\n" : "  ],\n";
 }
 
-Json::Value ModelFileWriter::ParametersValue(const std::vector<Parameter>& parameters) const
+void ModelFileWriter::WriteParameters(JsonTextWriter& json, const std::vector<Parameter>& parameters)
 {
     const ParameterDefinitionLibrary& library = m_document->GetParameterDefinitionLibrary();
-    Json::Value list(Json::arrayValue);
+    json.BeginArray();
     for (const Parameter& parameter : parameters)
     {
-        Json::Value pair(Json::arrayValue);
-        pair.append(library.GetParameterDefinitionIdByUid(parameter.GetParameterDefinitionUid()));
-        pair.append(ParameterValue(parameter));
-        list.append(std::move(pair));
+        json.BeginArray().Int(library.GetParameterDefinitionIdByUid(parameter.GetParameterDefinitionUid()));
+        WriteValue(json, parameter);
+        json.EndArray();
     }
-    return list;
+    json.EndArray();
 }
 
-Json::Value ModelFileWriter::ElementValue(const Element& element) const
+void ModelFileWriter::WriteExternalObject(JsonTextWriter& json, const IExternalObject& object)
+{
+    Json::Value data;
+    object.Save(data);
+    std::ostringstream stream;
+    m_dataWriter->write(data, &stream);
+    json.BeginObject().Key("type").String(object.GetTypeName()).Key("data").Raw(stream.str()).EndObject();
+}
+
+void ModelFileWriter::WriteElement(JsonTextWriter& json, const Element& element)
 {
     const ElementState& state = element.GetState();
-    Json::Value value(Json::objectValue);
-    value["id"] = Json::Int64(element.GetId().AsInt64());
-    value["kind"] = ElementKindName(element.GetKind());
-    value["category"] = UidText(element.GetCategoryUid());
-    value["name"] = Utf8(state.name);
-    if (state.typeId.IsValid())
-        value["type"] = Json::Int64(state.typeId.AsInt64());
-    if (state.levelId.IsValid())
-        value["level"] = Json::Int64(state.levelId.AsInt64());
+    json.BeginObject()
+        .Key("id")
+        .Int(element.GetId().AsInt64())
+        .Key("kind")
+        .String(ElementKindName(element.GetKind()))
+        .Key("category")
+        .String(UidText(element.GetCategoryUid()))
+        .Key("name")
+        .String(Utf8(state.name));
+    WriteOptionalId(json, "type", state.typeId);
+    WriteOptionalId(json, "level", state.levelId);
     if (!state.flowSectionName.empty())
-        value["flowSection"] = Utf8(state.flowSectionName);
-    if (state.linkedId.IsValid())
-        value["linked"] = Json::Int64(state.linkedId.AsInt64());
+        json.Key("flowSection").String(Utf8(state.flowSectionName));
+    WriteOptionalId(json, "linked", state.linkedId);
     if (!state.parameters.empty())
-        value["parameters"] = ParametersValue(state.parameters);
+        WriteParameters(json.Key("parameters"), state.parameters);
     if (!state.familyTypes.empty())
     {
-        Json::Value& types = value["familyTypes"] = Json::Value(Json::arrayValue);
+        json.Key("familyTypes").BeginArray();
         for (const FamilyType& type : state.familyTypes)
         {
-            Json::Value entry(Json::objectValue);
-            entry["name"] = Utf8(type.GetName());
-            entry["parameters"] = ParametersValue(type.GetOwnParameters());
-            types.append(std::move(entry));
+            json.BeginObject().Key("name").String(Utf8(type.GetName())).Key("parameters");
+            WriteParameters(json, type.GetOwnParameters());
+            json.EndObject();
         }
+        json.EndArray();
     }
     if (const IExternalObject* object = element.GetExternalObject())
-    {
-        Json::Value& entry = value["object"] = Json::Value(Json::objectValue);
-        entry["type"] = object->GetTypeName();
-        object->Save(entry["data"]);
-    }
-    return value;
+        WriteExternalObject(json.Key("object"), *object);
+    json.EndObject();
 }
 
 std::string ModelFileWriter::Write(const Document& document)
@@ -112,32 +134,41 @@ std::string ModelFileWriter::Write(const Document& document)
     m_document = &document;
     m_text =
         "{\n  \"format\": \"oxmodel\",\n  \"formatVersion\": " + std::to_string(ModelFile::kFormatVersion) +
-        ",\n  \"project\": " + (document.IsProjectDocument() ? "true" : "false") + ",\n  \"categories\": [\n";
-    const auto categories = document.GetCategoryLibrary().GetAllCategories();
-    for (std::size_t i = 0; i < categories.size(); ++i)
-    {
-        Json::Value value(Json::objectValue);
-        value["uid"] = UidText(categories[i]->GetUid());
-        value["name"] = Utf8(categories[i]->GetName());
-        value["parent"] = UidText(categories[i]->GetParentUid());
-        Line(value, i + 1 == categories.size());
-    }
-    m_text += "  ],\n  \"parameterDefinitions\": [\n";
-    const auto definitions = document.GetParameterDefinitionLibrary().GetAllParameterDefinitions();
-    for (std::size_t i = 0; i < definitions.size(); ++i)
-    {
-        Json::Value value(Json::objectValue);
-        value["uid"] = UidText(definitions[i]->GetUid());
-        value["name"] = Utf8(definitions[i]->GetName());
-        value["storageType"] = definitions[i]->GetStorageType();
-        value["parameterType"] = UidText(definitions[i]->GetParameterTypeId());
-        Line(value, i + 1 == definitions.size());
-    }
-    m_text += "  ],\n  \"elements\": [\n";
-    const auto& elements = document.GetOrderedElements();
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        Line(ElementValue(*elements[i]), i + 1 == elements.size());
-    m_text += "  ]\n}\n";
+        ",\n  \"project\": " + (document.IsProjectDocument() ? "true" : "false") + ",\n";
+    List(
+        "categories", document.GetCategoryLibrary().GetAllCategories(),
+        [](JsonTextWriter& json, const ICategory* category)
+        {
+            json.BeginObject()
+                .Key("uid")
+                .String(UidText(category->GetUid()))
+                .Key("name")
+                .String(Utf8(category->GetName()))
+                .Key("parent")
+                .String(UidText(category->GetParentUid()))
+                .EndObject();
+        },
+        false);
+    List(
+        "parameterDefinitions", document.GetParameterDefinitionLibrary().GetAllParameterDefinitions(),
+        [](JsonTextWriter& json, const IParameterDefinition* definition)
+        {
+            json.BeginObject()
+                .Key("uid")
+                .String(UidText(definition->GetUid()))
+                .Key("name")
+                .String(Utf8(definition->GetName()))
+                .Key("storageType")
+                .Int(definition->GetStorageType())
+                .Key("parameterType")
+                .String(UidText(definition->GetParameterTypeId()))
+                .EndObject();
+        },
+        false);
+    List(
+        "elements", document.GetOrderedElements(),
+        [this](JsonTextWriter& json, const Element* element) { WriteElement(json, *element); }, true);
+    m_text += "}\n";
     m_document = nullptr;
     return std::move(m_text);
 }

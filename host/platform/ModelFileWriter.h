@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Document.h"
+#include "JsonTextWriter.h"
 
-#include <json/value.h>
 #include <json/writer.h>
 
 #include <memory>
@@ -12,7 +12,7 @@ namespace tolv
 {
 
 // Writes a document as model-file JSON: the header and the lists readable, one category,
-// definition or element per line.
+// definition or element per line. The data of external objects is written by jsoncpp.
 class ModelFileWriter
 {
 public:
@@ -20,12 +20,14 @@ public:
     std::string Write(const Document& document);
 
 private:
-    void Line(const Json::Value& value, bool last);
-    Json::Value ElementValue(const Element& element) const;
-    Json::Value ParametersValue(const std::vector<Parameter>& parameters) const;
+    template <typename Item, typename WriteItem>
+    void List(const char* name, const std::vector<Item>& items, WriteItem writeItem, bool last);
+    void WriteElement(JsonTextWriter& json, const Element& element);
+    void WriteParameters(JsonTextWriter& json, const std::vector<Parameter>& parameters);
+    void WriteExternalObject(JsonTextWriter& json, const IExternalObject& object);
 
     const Document* m_document = nullptr;
-    std::unique_ptr<Json::StreamWriter> m_writer;
+    std::unique_ptr<Json::StreamWriter> m_dataWriter;
     std::string m_text;
 };
 

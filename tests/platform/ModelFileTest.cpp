@@ -99,7 +99,7 @@ TEST_F(ModelFileTest, UnknownExternalObjectsComeBackVerbatim)
 {
     IDocument* original = platformtest::CreateTestDocument();
     const std::string text = platformtest::ModelText(original);
-    EXPECT_NE(text.find(R"({"data":{"kept":"as it was","list":[1]},"type":"someone.Else"})"),
+    EXPECT_NE(text.find(R"({"type":"someone.Else","data":{"kept":"as it was","list":[1]}})"),
               std::string::npos);
     Document reread;
     int version = 0;
