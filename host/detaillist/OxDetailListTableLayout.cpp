@@ -85,7 +85,8 @@ void OxDetailListTableLayout::AddHeadCells(const std::vector<OxDetailListDisplay
     const std::string name = tolv::StringUtil::ToString(tableName);
     for (const OxDetailListDisplayCellInfo& cell : cells)
     {
-        if (!IsShown(cell))
+        // Title and header rows stand at the top; a cell far below is damaged data.
+        if (!IsShown(cell) || cell.lastRow > MaxHeadRow)
             continue;
         const bool showsName = cell.sourceKind == OxDetailListSourceKinds::KeyValue &&
                                cell.key == OxDetailListDisplayCellInfo::TableNameKey;

@@ -21,6 +21,7 @@ class OxDetailListTableLayout
 public:
     static constexpr int WidthUnitPixels = 1;
     static constexpr double RowHeight = 20.0;
+    static constexpr int MaxHeadRow = 1000;
 
     OxDetailListTableLayout(OxDetailListTextPool& texts, OxDetailListTableContent& content);
 

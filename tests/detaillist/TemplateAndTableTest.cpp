@@ -323,3 +323,33 @@ TEST(TableTest, AMissingTemplateGivesAnEmptyTableAndAWarning)
 }
 
 } // namespace
+
+namespace
+{
+TEST(TableTest, DamagedCellsAreLeftOutNotACrash)
+{
+    ScheduleModel building;
+    tolv::Document& document = building.model.Doc();
+    TemplateSpec spec;
+    spec.categories = {S::BICU_FRAMED_COLUMN};
+    spec.columns = {{L"类型名称", 4, {}, false}, {L"数量", 2, {}, true}};
+    ox::IOxDetailListTemplate* t = WriteTemplate(document, spec);
+    std::wstring message;
+    ox::OxDetailListDisplayCellInfo far = Cell(L"x", 1, 1);
+    far.firstRow = far.lastRow = 2000000000;
+    t->AddHeadCellInfo(far, message);
+    ox::OxDetailListDisplayCellInfo wide = Cell(L"x", -5, 70000);
+    t->AddBodyCellInfo(wide, message);
+    ox::OxDetailListDisplayCellInfo strange = Cell(L"类型名称", 3, 3);
+    strange.sourceKind = 9;
+    t->AddBodyCellInfo(strange, message);
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+    const ox::IOxDetailListTable* table = MakeTable(document, t);
+    const Grid grid = ReadGrid(*table);
+    ASSERT_EQ(grid.size(), 5u);
+    EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"KZ1", L"3", L""}));
+    EXPECT_EQ(grid[3], (std::vector<std::wstring>{L"KZ2", L"1", L""}));
+    EXPECT_EQ(grid[4], (std::vector<std::wstring>{L"合计", L"4", L""}));
+    EXPECT_EQ(tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size(), 1u);
+}
+} // namespace
