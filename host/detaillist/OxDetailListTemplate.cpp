@@ -95,16 +95,16 @@ void OxDetailListTemplate::AddCategory(const tolv::UniIdentity& categoryUid)
     m_configuration.categoryUids.push_back(categoryUid);
 }
 
+void OxDetailListTemplate::Register(const OxDetailListTemplateParameter& parameter)
+{
+    AboutToModify();
+    m_configuration.parameters.push_back(parameter);
+}
+
 void OxDetailListTemplate::AddParameter(const std::wstring& name, OxDetailListValueStorageType valueType,
                                         const tolv::UniIdentity& definitionUid)
 {
-    AboutToModify();
-    OxDetailListTemplateParameter parameter;
-    parameter.kind = OxDetailListTemplateParameter::Plain;
-    parameter.name = name;
-    parameter.valueType = valueType;
-    parameter.definitionUid = definitionUid;
-    m_configuration.parameters.push_back(parameter);
+    Register({OxDetailListTemplateParameter::Plain, {}, {}, name, valueType, definitionUid, {}});
 }
 
 void OxDetailListTemplate::AddCategoryParameter(const tolv::UniIdentity& topCategoryUid,
@@ -113,28 +113,20 @@ void OxDetailListTemplate::AddCategoryParameter(const tolv::UniIdentity& topCate
                                                 OxDetailListValueStorageType valueType,
                                                 const tolv::UniIdentity& definitionUid)
 {
-    AboutToModify();
-    OxDetailListTemplateParameter parameter;
-    parameter.kind = OxDetailListTemplateParameter::Category;
-    parameter.topCategoryUid = topCategoryUid;
-    parameter.categoryUid = categoryUid;
-    parameter.name = name;
-    parameter.valueType = valueType;
-    parameter.definitionUid = definitionUid;
-    m_configuration.parameters.push_back(parameter);
+    Register({OxDetailListTemplateParameter::Category,
+              topCategoryUid,
+              categoryUid,
+              name,
+              valueType,
+              definitionUid,
+              {}});
 }
 
 void OxDetailListTemplate::AddFormulaParameter(const std::wstring& name,
                                                OxDetailListValueStorageType valueType,
                                                const std::wstring& expression)
 {
-    AboutToModify();
-    OxDetailListTemplateParameter parameter;
-    parameter.kind = OxDetailListTemplateParameter::Formula;
-    parameter.name = name;
-    parameter.valueType = valueType;
-    parameter.expression = expression;
-    m_configuration.parameters.push_back(parameter);
+    Register({OxDetailListTemplateParameter::Formula, {}, {}, name, valueType, {}, expression});
 }
 
 std::vector<std::wstring> OxDetailListTemplate::GetParameterNames() const

@@ -101,6 +101,7 @@ public:
     const void* QueryObject(const tolv::ClassTypeId& classType) const override;
 
 private:
+    void Register(const OxDetailListTemplateParameter& parameter);
     void AddCell(std::vector<OxDetailListDisplayCellInfo>& cells, const OxDetailListDisplayCellInfo& cell,
                  std::wstring& message);
 
