@@ -16,13 +16,13 @@ bool IsGeneralField(const std::wstring& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-void AddLayout(ox::IOxDetailListTemplate& t, const TemplateSpec& spec)
+void AddLayout(ox::IOxDetailListTemplate& t, const TemplateSpec& definition)
 {
     std::wstring ignored;
-    const int n = static_cast<int>(spec.columns.size());
+    const int n = static_cast<int>(definition.columns.size());
     ox::OxDetailListDisplayCellInfo cell;
     cell.key = ox::OxDetailListDisplayCellInfo::TableNameKey;
-    cell.text = spec.name;
+    cell.text = definition.name;
     cell.rowKind = 0;
     cell.sourceKind = 1;
     cell.firstRow = cell.lastRow = 1;
@@ -33,7 +33,7 @@ void AddLayout(ox::IOxDetailListTemplate& t, const TemplateSpec& spec)
     cell.firstRow = cell.lastRow = 2;
     for (int k = 1; k <= n; ++k)
     {
-        cell.text = spec.columns[k - 1].name;
+        cell.text = definition.columns[k - 1].name;
         cell.firstColumn = cell.lastColumn = k;
         t.AddHeadCellInfo(cell, ignored);
     }
@@ -44,7 +44,7 @@ void AddLayout(ox::IOxDetailListTemplate& t, const TemplateSpec& spec)
     bool anySummed = false;
     for (int k = 1; k <= n; ++k)
     {
-        const ColumnSpec& column = spec.columns[k - 1];
+        const ColumnSpec& column = definition.columns[k - 1];
         cell.key = cell.text = column.name;
         cell.valueType = column.valueType;
         cell.sumFlag = column.summed ? 1 : 0;
@@ -54,16 +54,16 @@ void AddLayout(ox::IOxDetailListTemplate& t, const TemplateSpec& spec)
             firstSummed = std::min(firstSummed, k);
         anySummed = anySummed || column.summed;
     }
-    if (!spec.totalRow || !anySummed)
+    if (!definition.totalRow || !anySummed)
         return;
     cell.rowKind = 2;
     cell.firstRow = cell.lastRow = 4;
     for (int k = 1; k <= n; ++k)
     {
-        if (!spec.columns[k - 1].summed)
+        if (!definition.columns[k - 1].summed)
             continue;
-        cell.key = spec.columns[k - 1].name;
-        cell.valueType = spec.columns[k - 1].valueType;
+        cell.key = definition.columns[k - 1].name;
+        cell.valueType = definition.columns[k - 1].valueType;
         cell.sumFlag = 1;
         cell.firstColumn = cell.lastColumn = k;
         t.AddTotalCellInfo(cell, ignored);
@@ -79,31 +79,31 @@ void AddLayout(ox::IOxDetailListTemplate& t, const TemplateSpec& spec)
 }
 } // namespace
 
-ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const TemplateSpec& spec)
+ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const TemplateSpec& definition)
 {
-    ox::IOxDetailListTemplate* t = ox::IOxDetailListTemplate::CreateDetailListTemplate(&document, spec.name);
+    ox::IOxDetailListTemplate* t = ox::IOxDetailListTemplate::CreateDetailListTemplate(&document, definition.name);
     t->SetTemplateType(2);
-    for (const tolv::UniIdentity& category : spec.categories)
+    for (const tolv::UniIdentity& category : definition.categories)
     {
         t->AddCategory(category);
-        for (const ColumnSpec& column : spec.columns)
+        for (const ColumnSpec& column : definition.columns)
             if (!IsGeneralField(column.name))
                 t->AddCategoryParameter(category, category, column.name,
                                         column.uid.IsValid() ? column.valueType : 0, column.uid);
     }
-    for (const ColumnSpec& column : spec.columns)
+    for (const ColumnSpec& column : definition.columns)
         if (column.name != L"序号" && !column.summed)
             t->AddGroupParameter(column.name);
-    for (const std::wstring& name : spec.subtotals)
+    for (const std::wstring& name : definition.subtotals)
         t->AddTotalParameter(name);
     tolv::OwnerPtr<ox::OxDetailListCheckBoxStatus> status(new ox::OxDetailListCheckBoxStatus());
-    status->SetIsMergeSameLines(spec.merge);
-    status->SetIsDisplayTotalLines(spec.totalRow);
+    status->SetIsMergeSameLines(definition.merge);
+    status->SetIsDisplayTotalLines(definition.totalRow);
     t->SetCheckBoxStatus(std::move(status));
-    t->SetStatisticalScopeType(spec.scopeType);
-    t->SetStatisticalScopeSetting(spec.scopeSetting);
-    t->GetSelectedElementIdsFW() = spec.picked;
-    AddLayout(*t, spec);
+    t->SetStatisticalScopeType(definition.scopeType);
+    t->SetStatisticalScopeSetting(definition.scopeSetting);
+    t->GetSelectedElementIdsFW() = definition.picked;
+    AddLayout(*t, definition);
     t->SetTemplateState(2);
     return t;
 }

@@ -41,7 +41,7 @@ struct TemplateSpec
 // Writes the configuration into a new template the way the configuration dialog does: the
 // categories with their parameters, the group-by columns (every column but "序号" and the
 // summed ones), the subtotal columns, the switches, the scope and the four-row layout.
-ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const TemplateSpec& spec);
+ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const TemplateSpec& definition);
 
 // A new table of the template, named like it and updated.
 ox::IOxDetailListTable* MakeTable(tolv::IDocument& document, ox::IOxDetailListTemplate* detailListTemplate);

@@ -106,11 +106,11 @@ GeneratedBuilding::GeneratedBuilding(std::size_t elementCount, std::uint32_t see
 
 TemplateSpec GeneratedBuilding::ConcreteSchedule()
 {
-    TemplateSpec spec;
-    spec.name = L"混凝土工程量明细表";
+    TemplateSpec definition;
+    definition.name = L"混凝土工程量明细表";
     for (const Kind& kind : Kinds)
-        spec.categories.push_back(kind.category);
-    spec.columns = {{L"所属楼层", 4, P::PARAM_STOREY, false},
+        definition.categories.push_back(kind.category);
+    definition.columns = {{L"所属楼层", 4, P::PARAM_STOREY, false},
                     {L"混凝土强度等级", 4, P::PARAM_CONCRETE_STRENGTH_GRADE, false},
                     {L"类别", 4, {}, false},
                     {L"二级类别", 4, {}, false},
@@ -118,8 +118,8 @@ TemplateSpec GeneratedBuilding::ConcreteSchedule()
                     {L"类型名称", 4, {}, false},
                     {L"体积", 3, P::PARAM_VOLUME, true},
                     {L"数量", 2, {}, true}};
-    spec.subtotals = {L"所属楼层", L"混凝土强度等级", L"类别"};
-    return spec;
+    definition.subtotals = {L"所属楼层", L"混凝土强度等级", L"类别"};
+    return definition;
 }
 
 } // namespace detaillisttest

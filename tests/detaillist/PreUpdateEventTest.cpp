@@ -52,12 +52,12 @@ protected:
 
     ox::IOxDetailListTemplate* Template(int scopeType, const std::wstring& setting)
     {
-        TemplateSpec spec;
-        spec.categories = {S::BICU_FRAMED_COLUMN, S::BICU_SHEAR_WALL};
-        spec.columns = {{L"类型名称", 4, {}, false}, {L"体积", 3, P::PARAM_VOLUME, true}};
-        spec.scopeType = scopeType;
-        spec.scopeSetting = setting;
-        return WriteTemplate(m_building.model.Doc(), spec);
+        TemplateSpec definition;
+        definition.categories = {S::BICU_FRAMED_COLUMN, S::BICU_SHEAR_WALL};
+        definition.columns = {{L"类型名称", 4, {}, false}, {L"体积", 3, P::PARAM_VOLUME, true}};
+        definition.scopeType = scopeType;
+        definition.scopeSetting = setting;
+        return WriteTemplate(m_building.model.Doc(), definition);
     }
 
     ScheduleModel m_building;

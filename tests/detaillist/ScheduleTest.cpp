@@ -248,22 +248,22 @@ std::wstring AllWarnings()
 TEST_P(ScheduleTest, EveryCellIsAsExpected)
 {
     const ScheduleCase& c = GetParam();
-    TemplateSpec spec;
-    spec.categories = {S::BICU_FRAMED_COLUMN, S::BICU_SHEAR_WALL};
-    spec.columns = c.columns;
-    spec.subtotals = c.subtotals;
-    spec.merge = c.merge;
-    spec.totalRow = c.totalRow;
-    spec.scopeType = c.scopeType;
-    spec.scopeSetting = c.scopeSetting;
+    TemplateSpec definition;
+    definition.categories = {S::BICU_FRAMED_COLUMN, S::BICU_SHEAR_WALL};
+    definition.columns = c.columns;
+    definition.subtotals = c.subtotals;
+    definition.merge = c.merge;
+    definition.totalRow = c.totalRow;
+    definition.scopeType = c.scopeType;
+    definition.scopeSetting = c.scopeSetting;
     for (const std::wstring& name : c.picked)
-        spec.picked.push_back(IdOf(name));
+        definition.picked.push_back(IdOf(name));
     tolv::Document& document = m_building.model.Doc();
-    const ox::IOxDetailListTable* table = MakeTable(document, WriteTemplate(document, spec));
+    const ox::IOxDetailListTable* table = MakeTable(document, WriteTemplate(document, definition));
 
     Grid expected;
     expected.push_back(std::vector<std::wstring>(c.columns.size()));
-    expected[0][0] = spec.name;
+    expected[0][0] = definition.name;
     expected.emplace_back();
     for (const ColumnSpec& column : c.columns)
         expected[1].push_back(column.name);
@@ -280,11 +280,11 @@ TEST_P(ScheduleTest, EveryCellIsAsExpected)
 TEST(FamilyNameTest, ATypeWithoutItsFamilyTakesTheFamilyOfItsName)
 {
     ScheduleModel building;
-    TemplateSpec spec;
-    spec.categories = {tolv::BuiltInCategoryUniIdentities::BICU_NEW_DOOR};
-    spec.columns = {Category, Family, TypeName, Count};
+    TemplateSpec definition;
+    definition.categories = {tolv::BuiltInCategoryUniIdentities::BICU_NEW_DOOR};
+    definition.columns = {Category, Family, TypeName, Count};
     tolv::Document& document = building.model.Doc();
-    const Grid grid = ReadGrid(*MakeTable(document, WriteTemplate(document, spec)));
+    const Grid grid = ReadGrid(*MakeTable(document, WriteTemplate(document, definition)));
     ASSERT_EQ(grid.size(), 4u);
     EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"门", L"平开门", L"M1", L"1"}));
 }

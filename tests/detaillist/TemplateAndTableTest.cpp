@@ -167,11 +167,11 @@ TEST(TemplateTest, TemplateAndTableSurviveSaveAndReopen)
     tolv::Document& document = building.model.Doc();
     ox::IOxDetailListTemplate* full = ox::IOxDetailListTemplate::CreateDetailListTemplate(&document, L"模板");
     FillEverything(*full);
-    TemplateSpec spec;
-    spec.categories = {S::BICU_FRAMED_COLUMN};
-    spec.columns = {{L"类型名称", 4, {}, false},
+    TemplateSpec definition;
+    definition.categories = {S::BICU_FRAMED_COLUMN};
+    definition.columns = {{L"类型名称", 4, {}, false},
                     {L"体积", 3, ox::BuiltInParameterUniIdentities::PARAM_VOLUME, true}};
-    ox::IOxDetailListTable* table = MakeTable(document, WriteTemplate(document, spec));
+    ox::IOxDetailListTable* table = MakeTable(document, WriteTemplate(document, definition));
     const Grid before = ReadGrid(*table);
     ASSERT_EQ(before.size(), 5u);
 
@@ -183,7 +183,7 @@ TEST(TemplateTest, TemplateAndTableSurviveSaveAndReopen)
     ExpectEverything(*TemplateOf(reopened, full->GetElementId()));
     ox::IOxDetailListTable* again = ox::IOxDetailListTable::Get(reopened.GetElement(table->GetElementId()));
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->GetName(), spec.name);
+    EXPECT_EQ(again->GetName(), definition.name);
     EXPECT_EQ(again->GetTemplateId(), table->GetTemplateId());
     EXPECT_EQ(ReadGrid(*again), before);
     EXPECT_EQ(again->GetSizeInfo().columnWidths, table->GetSizeInfo().columnWidths);
@@ -259,10 +259,10 @@ TEST(TemplateTest, ChangesRollBackWithTheTransaction)
 {
     ScheduleModel building;
     tolv::Document& document = building.model.Doc();
-    TemplateSpec spec;
-    spec.categories = {S::BICU_FRAMED_COLUMN};
-    spec.columns = {{L"类型名称", 4, {}, false}, {L"数量", 2, {}, true}};
-    ox::IOxDetailListTemplate* t = WriteTemplate(document, spec);
+    TemplateSpec definition;
+    definition.categories = {S::BICU_FRAMED_COLUMN};
+    definition.columns = {{L"类型名称", 4, {}, false}, {L"数量", 2, {}, true}};
+    ox::IOxDetailListTemplate* t = WriteTemplate(document, definition);
     ox::IOxDetailListTable* table = MakeTable(document, t);
     const Grid before = ReadGrid(*table);
     const std::string modelBefore = tolv::ModelFile::WriteText(&document);
@@ -284,7 +284,7 @@ TEST(TemplateTest, ChangesRollBackWithTheTransaction)
     table = ox::IOxDetailListTable::Get(document.GetElement(table->GetElementId()));
     ASSERT_NE(t, nullptr);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(t->GetName(), spec.name);
+    EXPECT_EQ(t->GetName(), definition.name);
     EXPECT_EQ(ReadGrid(*table), before);
     EXPECT_EQ(tolv::ModelFile::WriteText(&document), modelBefore);
 }
@@ -330,10 +330,10 @@ TEST(TableTest, DamagedCellsAreLeftOutNotACrash)
 {
     ScheduleModel building;
     tolv::Document& document = building.model.Doc();
-    TemplateSpec spec;
-    spec.categories = {S::BICU_FRAMED_COLUMN};
-    spec.columns = {{L"类型名称", 4, {}, false}, {L"数量", 2, {}, true}};
-    ox::IOxDetailListTemplate* t = WriteTemplate(document, spec);
+    TemplateSpec definition;
+    definition.categories = {S::BICU_FRAMED_COLUMN};
+    definition.columns = {{L"类型名称", 4, {}, false}, {L"数量", 2, {}, true}};
+    ox::IOxDetailListTemplate* t = WriteTemplate(document, definition);
     std::wstring message;
     ox::OxDetailListDisplayCellInfo far = Cell(L"x", 1, 1);
     far.firstRow = far.lastRow = 2000000000;
