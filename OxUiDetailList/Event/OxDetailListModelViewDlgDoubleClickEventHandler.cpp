@@ -17,11 +17,22 @@ namespace ox
 namespace
 {
 
+// Without a current UI document there is simply nothing to show; a broken link is worth a warning.
 tolv::IDocument* GetCurrentDbDocument()
 {
     tolv::IUiDocumentViewManager* pViewManager = tolv::IUiDocumentViewManager::Get();
-    tolv::IUiDocument* pUiDocument = pViewManager ? pViewManager->GetCurrentUiDocument() : nullptr;
-    return pUiDocument ? pUiDocument->GetDbDocument() : nullptr;
+    if (!pViewManager)
+    {
+        OX_UI_WARN(L"IUiDocumentViewManager为空");
+        return nullptr;
+    }
+    tolv::IUiDocument* pUiDocument = pViewManager->GetCurrentUiDocument();
+    if (!pUiDocument)
+        return nullptr;
+    tolv::IDocument* pDocument = pUiDocument->GetDbDocument();
+    if (!pDocument)
+        OX_UI_WARN(L"pDoc为空");
+    return pDocument;
 }
 
 // The table of a double-clicked item: an enabled item with a non-negative element id whose

@@ -50,16 +50,16 @@ QTreeWidgetItem* GetSelectedTableItem(QTreeWidget* pTreeWidget, bool warnUnlessS
 void RecordAndSendRemoveDetailList()
 {
     const std::wstring commandId = L"oxRemoveDetailList";
+    // A removal the journal cannot record is not sent either: replaying the journal must not
+    // differ from what the user did.
     tolv::OwnerPtr<tolv::IJournalCommandData> opCommandData = tolv::IJournalCommandData::Create();
-    if (opCommandData)
-    {
-        opCommandData->SetCommandId(commandId);
-        tolv::JournalUtils::RecordCommand(std::move(opCommandData));
-    }
-    else
+    if (!opCommandData)
     {
         OX_UI_WARN(L"IJournalCommandData创建失败");
+        return;
     }
+    opCommandData->SetCommandId(commandId);
+    tolv::JournalUtils::RecordCommand(std::move(opCommandData));
     tolv::ICommandManager* pCommandManager = tolv::ICommandManager::Get();
     if (!pCommandManager)
     {
