@@ -10,6 +10,8 @@
 #include "ICommandManager.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
+#include "IExternalObject.h"
+#include "IGenericElement.h"
 #include "IOxDetailListTable.h"
 #include "IOxDetailListTemplate.h"
 #include "IUserTransaction.h"
@@ -166,8 +168,11 @@ TEST_F(ModelViewDlgTableActions, RenameRefusesAnInvalidNameWithTheChecksMessage)
 
     EXPECT_EQ(m_first.pTable->GetName(), L"A表");
     ASSERT_EQ(m_dialogs.GetCalls().size(), 2u);
+    EXPECT_EQ(m_dialogs.GetCalls()[0].title, L"重命名明细表");
+    EXPECT_EQ(m_dialogs.GetCalls()[0].text, L"明细表的新名字：");
     EXPECT_EQ(m_dialogs.GetCalls()[1].title, L"重命名明细表");
     EXPECT_FALSE(m_dialogs.GetCalls()[1].text.empty());
+    EXPECT_EQ(m_dialogs.GetCalls()[1].buttonSet, 1);
 }
 
 TEST_F(ModelViewDlgTableActions, RenameInsideAnOpenTransactionLeavesItToItsOwner)
@@ -207,6 +212,12 @@ TEST_F(ModelViewDlgTableActions, CopyMakesATableWithItsOwnCopyOfTheTemplate)
         tolv::BuiltInCategoryUniIdentities::BICU_DETAILLIST_TABLE_VIEW)[2];
     const ox::IOxDetailListTable* pCopy = ox::IOxDetailListTable::Get(pCopyElement);
     EXPECT_NE(pCopy->GetTemplateId(), m_first.pTemplate->GetElementId());
+    tolv::IElement* pCopiedTemplate = m_document.Get()->GetElement(pCopy->GetTemplateId());
+    ASSERT_NE(pCopiedTemplate, nullptr);
+    const auto* pCopiedTemplateObject = dynamic_cast<const ox::IOxDetailListTemplate*>(
+        tolv::quick_cast<tolv::IGenericElement>(pCopiedTemplate)->GetExternalObject());
+    ASSERT_NE(pCopiedTemplateObject, nullptr);
+    EXPECT_EQ(pCopiedTemplateObject->GetName(), copyName);
     EXPECT_EQ(m_first.pTable->GetName(), L"A表");
     EXPECT_EQ(m_first.pTemplate->GetName(), L"A表");
     EXPECT_EQ(m_first.pTable->GetTemplateId(), m_first.pTemplate->GetElementId());
