@@ -90,6 +90,21 @@ QVariant GetSize(SheetControl& control, const SheetCallArgs& args, bool rows)
     return value;
 }
 
+// (line) of GetRowBestHeight and GetColBestWidth on the current sheet, in pixels.
+QVariant BestSize(SheetControl& control, const SheetCallArgs& args, bool rows)
+{
+    const int line = args.Int(0);
+    if (line < 1 || line > (rows ? Worksheet::MaxRows : Worksheet::MaxCols))
+    {
+        OXSHEET_WARN(QStringLiteral("line %1 has no best size").arg(line));
+        return QVariant();
+    }
+    const Workbook& workbook = control.GetWorkbook();
+    SheetMetrics& metrics = control.Metrics();
+    return rows ? metrics.BestRowHeight(workbook.Fonts(), workbook.Current(), line)
+                : metrics.BestColWidth(workbook.Fonts(), workbook.Current(), line);
+}
+
 // (first column, first row, last column, last row) on the current sheet.
 bool CurrentRange(SheetControl& control, const SheetCallArgs& args, CellRange& range)
 {
@@ -189,19 +204,10 @@ void AddLayoutRequests(SheetRequestTable& table)
     table.Add("GetColWidth(int,int,int)", false,
               [](SheetControl& control, const SheetCallArgs& args) { return GetSize(control, args, false); });
     table.Add("GetRowBestHeight(int)", false,
-              [](SheetControl& control, const SheetCallArgs& args)
-              {
-                  const Workbook& workbook = control.GetWorkbook();
-                  return QVariant(
-                      control.Metrics().BestRowHeight(workbook.Fonts(), workbook.Current(), args.Int(0)));
-              });
+              [](SheetControl& control, const SheetCallArgs& args) { return BestSize(control, args, true); });
     table.Add("GetColBestWidth(int)", false,
               [](SheetControl& control, const SheetCallArgs& args)
-              {
-                  const Workbook& workbook = control.GetWorkbook();
-                  return QVariant(
-                      control.Metrics().BestColWidth(workbook.Fonts(), workbook.Current(), args.Int(0)));
-              });
+              { return BestSize(control, args, false); });
     table.Add("MergeCells(int,int,int,int)", true, MergeCells);
     table.Add("UnmergeCells(int,int,int,int)", true, UnmergeCells);
     table.Add("GetMergeRange(int,int,int,int,int,int)", false, GetMergeRange);

@@ -4,6 +4,8 @@
 #include "SheetCodes.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 namespace
@@ -230,6 +232,14 @@ TEST_F(SheetWorkbookTest, BestSizesFollowTheTextAndIgnoreWideMerges)
     // A bigger font makes a taller row.
     sheet.dynamicCall("SetCellFontSize(int,int,int,int)", 1, 1, 0, 24);
     EXPECT_GT(Int("GetRowBestHeight(int)", 1), oneLine);
+
+    // Lines before the first have no best size.
+    for (const char* request : {"GetRowBestHeight(int)", "GetColBestWidth(int)"})
+    {
+        for (int line : {0, -1})
+            EXPECT_FALSE(sheet.dynamicCall(request, line).isValid()) << request << " " << line;
+    }
+    EXPECT_TRUE(Warned(QStringLiteral("line 0 has no best size")));
 }
 
 TEST_F(SheetWorkbookTest, SelectionIsWalkedRowByRow)
@@ -243,6 +253,35 @@ TEST_F(SheetWorkbookTest, SelectionIsWalkedRowByRow)
     sheet.dynamicCall("SelectRange(int&, int&, int&, int&)", 0, 0, 0, 0);
     EXPECT_TRUE(WalkSelection().isEmpty());
     EXPECT_EQ(Int("SelectRange(int&, int&, int&, int&)", 1, 1, 1, 500), -1);
+}
+
+// The user selects in the view; the program then walks the selection, asking for the
+// current sheet at every cell and formatting it, while the view catches up in between.
+TEST_F(SheetWorkbookTest, TheSelectionLoopReachesEveryCellTheUserSelected)
+{
+    QAxWidget widget(nullptr, Qt::SubWindow);
+    ASSERT_TRUE(widget.setControl(oxsheet::SpreadsheetControlClassId));
+    auto* view = widget.findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    view->selectionModel()->select(QItemSelection(view->model()->index(1, 1), view->model()->index(2, 3)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QList<QVariant> cell{0, 0};
+    for (int answer = widget.dynamicCall("GetFirstSelectedCell(int&, int&)", cell).toInt(); answer == 0;
+         answer = widget.dynamicCall("GetNextSelectedCell(int&, int&)", cell).toInt())
+    {
+        const int sheetIndex = widget.dynamicCall("GetCurSheet()").toInt();
+        widget.dynamicCall("SetCellAlign(int,int,int,int)", cell[0].toInt(), cell[1].toInt(), sheetIndex, 9);
+        QCoreApplication::processEvents();
+    }
+    for (int row = 1; row <= 4; ++row)
+    {
+        for (int col = 1; col <= 5; ++col)
+        {
+            const bool selected = row >= 2 && row <= 3 && col >= 2 && col <= 4;
+            EXPECT_EQ(widget.dynamicCall("GetCellAlign(int,int,int)", col, row, 0).toInt(), selected ? 9 : 0)
+                << col << "," << row;
+        }
+    }
 }
 
 TEST_F(SheetWorkbookTest, CopyCutAndPasteMoveCells)

@@ -1,59 +1,20 @@
 #include "SheetTestSupport.h"
+#include "XlsReadBack.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace
 {
 
+using namespace xlsreadback;
+
 // Fonts' heights, XF alignment and border codes as the file format numbers them.
 constexpr int HorizontalCentre = 2;
 constexpr int VerticalCentre = 1;
 constexpr int ThinLine = 1;
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-    {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// What xlrd reads from the file.
-QJsonArray ReadSheets(const QString& path, bool withFormats = true)
-{
-    QStringList arguments{QStringLiteral(OX_READ_XLS_SCRIPT), path};
-    if (!withFormats)
-        arguments << QStringLiteral("values");
-    const QString output = RunTool(QStringLiteral("/usr/bin/python3"), arguments);
-    return QJsonDocument::fromJson(output.toUtf8()).object().value(QStringLiteral("sheets")).toArray();
-}
-
-// What catdoc's xls2csv reads from the file, as UTF-8.
-QString ReadCsv(const QString& path)
-{
-    return RunTool(QStringLiteral("xls2csv"), {QStringLiteral("-d"), QStringLiteral("utf-8"), path});
-}
-
-QJsonObject CellAt(const QJsonObject& sheet, int row, int col)
-{
-    for (const QJsonValue& value : sheet.value(QStringLiteral("cells")).toArray())
-    {
-        const QJsonObject cell = value.toObject();
-        if (cell.value(QStringLiteral("row")).toInt() == row &&
-            cell.value(QStringLiteral("col")).toInt() == col)
-            return cell;
-    }
-    return QJsonObject();
-}
 
 QByteArray FileContent(const QString& path)
 {
