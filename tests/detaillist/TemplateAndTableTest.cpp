@@ -28,6 +28,15 @@ ox::IOxDetailListTemplate* TemplateOf(tolv::IDocument& document, const tolv::Ele
     return generic ? dynamic_cast<ox::IOxDetailListTemplate*>(generic->GetExternalObject()) : nullptr;
 }
 
+// Framed columns counted by type name.
+ox::IOxDetailListTemplate* WriteColumnCountTemplate(tolv::IDocument& document)
+{
+    TemplateSpec definition;
+    definition.categories = {S::BICU_FRAMED_COLUMN};
+    definition.columns = {{L"类型名称", 4, {}, false}, {L"数量", 2, {}, true}};
+    return WriteTemplate(document, definition);
+}
+
 ox::OxDetailListDisplayCellInfo Cell(const std::wstring& key, int firstColumn, int lastColumn)
 {
     ox::OxDetailListDisplayCellInfo cell;
@@ -170,7 +179,7 @@ TEST(TemplateTest, TemplateAndTableSurviveSaveAndReopen)
     TemplateSpec definition;
     definition.categories = {S::BICU_FRAMED_COLUMN};
     definition.columns = {{L"类型名称", 4, {}, false},
-                    {L"体积", 3, ox::BuiltInParameterUniIdentities::PARAM_VOLUME, true}};
+                          {L"体积", 3, ox::BuiltInParameterUniIdentities::PARAM_VOLUME, true}};
     ox::IOxDetailListTable* table = MakeTable(document, WriteTemplate(document, definition));
     const Grid before = ReadGrid(*table);
     ASSERT_EQ(before.size(), 5u);
@@ -259,11 +268,10 @@ TEST(TemplateTest, ChangesRollBackWithTheTransaction)
 {
     ScheduleModel building;
     tolv::Document& document = building.model.Doc();
-    TemplateSpec definition;
-    definition.categories = {S::BICU_FRAMED_COLUMN};
-    definition.columns = {{L"类型名称", 4, {}, false}, {L"数量", 2, {}, true}};
-    ox::IOxDetailListTemplate* t = WriteTemplate(document, definition);
+    ox::IOxDetailListTemplate* t = WriteColumnCountTemplate(document);
     ox::IOxDetailListTable* table = MakeTable(document, t);
+    const std::wstring nameBefore = t->GetName();
+    ASSERT_EQ(nameBefore, TemplateSpec().name);
     const Grid before = ReadGrid(*table);
     const std::string modelBefore = tolv::ModelFile::WriteText(&document);
     {
@@ -284,7 +292,7 @@ TEST(TemplateTest, ChangesRollBackWithTheTransaction)
     table = ox::IOxDetailListTable::Get(document.GetElement(table->GetElementId()));
     ASSERT_NE(t, nullptr);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(t->GetName(), definition.name);
+    EXPECT_EQ(t->GetName(), nameBefore);
     EXPECT_EQ(ReadGrid(*table), before);
     EXPECT_EQ(tolv::ModelFile::WriteText(&document), modelBefore);
 }
@@ -322,18 +330,11 @@ TEST(TableTest, AMissingTemplateGivesAnEmptyTableAndAWarning)
     EXPECT_EQ(cell.text, L"不变");
 }
 
-} // namespace
-
-namespace
-{
 TEST(TableTest, DamagedCellsAreLeftOutNotACrash)
 {
     ScheduleModel building;
     tolv::Document& document = building.model.Doc();
-    TemplateSpec definition;
-    definition.categories = {S::BICU_FRAMED_COLUMN};
-    definition.columns = {{L"类型名称", 4, {}, false}, {L"数量", 2, {}, true}};
-    ox::IOxDetailListTemplate* t = WriteTemplate(document, definition);
+    ox::IOxDetailListTemplate* t = WriteColumnCountTemplate(document);
     std::wstring message;
     ox::OxDetailListDisplayCellInfo far = Cell(L"x", 1, 1);
     far.firstRow = far.lastRow = 2000000000;
