@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 
+#include "DebugMessageMgr.h"
 #include "Document.h"
 #include "IDocumentManager.h"
 #include "IElement.h"
@@ -8,11 +9,15 @@
 #include "IGenericElement.h"
 #include "ILevel.h"
 #include "IParameter.h"
+#include "Level.h"
 #include "ModelFile.h"
+#include "UnknownExternalObject.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +98,31 @@ TEST_F(ModelFileTest, SavedAndReopenedModelIsEqual)
     EXPECT_EQ(level->GetName(), L"2F");
     EXPECT_DOUBLE_EQ(level->GetElevation(), 3000.0);
     EXPECT_EQ(wall->GetBasicInformation()->GetTypeElement()->GetBasicInformation()->GetName(), L"剪力墙 200");
+}
+
+TEST_F(ModelFileTest, NonFiniteNumbersInObjectsAreStoredAsZeroWithAWarningAndTheModelReopens)
+{
+    IDocument* original = platformtest::CreateTestDocument();
+    original->CreateGenericElement(Uids::Storey, L"B1",
+                                   tolv::MakeOwner<ox::Level>(L"B1", std::numeric_limits<double>::infinity(),
+                                                              std::vector<std::wstring>{}));
+    Json::Value data(Json::objectValue);
+    data["widths"].append(std::numeric_limits<double>::quiet_NaN());
+    data["widths"].append(-std::numeric_limits<double>::infinity());
+    data["widths"].append(12.5);
+    original->CreateGenericElement(Uids::Door, L"widths",
+                                   tolv::MakeOwner<tolv::UnknownExternalObject>("someone.Widths", data));
+    DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+
+    const std::wstring path = Path("model.oxmodel");
+    std::wstring error;
+    ASSERT_TRUE(IDocumentManager::Get()->SaveDocument(original, path, error));
+    EXPECT_EQ(DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size(), 3u);
+    IDocument* reopened = IDocumentManager::Get()->OpenDocument(path, error);
+    ASSERT_TRUE(reopened) << QString::fromStdWString(error).toStdString();
+    const std::string text = platformtest::ModelText(reopened);
+    EXPECT_NE(text.find(R"("elevation":0.0)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"({"widths":[0.0,0.0,12.5]})"), std::string::npos) << text;
 }
 
 TEST_F(ModelFileTest, UnknownExternalObjectsComeBackVerbatim)
