@@ -8,6 +8,7 @@
 #include "StrovinCategoryUniIdentities.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -184,6 +185,20 @@ TEST_F(CatalogueFilesTest, MissingOrMalformedFilesGiveAnEmptyCatalogueAndWarning
         EXPECT_TRUE(catalogue.GetParamInfosByCategory(nullptr, S::BICU_SHEAR_WALL, true).empty()) << c.name;
         EXPECT_TRUE(catalogue.IsParamDisplayable(nullptr, S::BICU_SHEAR_WALL, L"体积")) << c.name;
         EXPECT_EQ(WarningCount(), 2u) << c.name;
+    }
+    // Only a regular file is read as the catalogue, and the warning says why another is not.
+    QDir(QString::fromStdWString(Missing(""))).mkdir(QStringLiteral("folder.xml"));
+    const std::pair<std::wstring, std::wstring> specialFiles[] = {{Missing("folder.xml"), L"is a folder"},
+                                                                  {L"/dev/zero", L"not a regular file"}};
+    for (const auto& [path, reason] : specialFiles)
+    {
+        tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+        ox::OxDetailListCategoryParamsManager catalogue(path, Missing("none.db"));
+        EXPECT_TRUE(catalogue.GetGroupNames().empty());
+        ASSERT_FALSE(tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().empty());
+        const std::wstring message =
+            tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().front().message;
+        EXPECT_NE(message.find(reason), std::wstring::npos) << tolv::StringUtil::ToString(message);
     }
     // A category whose identity does not read is skipped, the rest of the group stays.
     tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();

@@ -19,6 +19,9 @@
 
 #include <limits>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace tolv;
@@ -213,6 +216,41 @@ TEST_F(ModelFileTest, MalformedFilesGiveAnErrorNamingFileAndPlaceAndLoadNothing)
     EXPECT_TRUE(IDocumentManager::Get()->OpenDocument(Path("valid.oxmodel"), error) == nullptr);
     WriteAll(m_dir.filePath("valid.oxmodel"), valid);
     EXPECT_TRUE(IDocumentManager::Get()->OpenDocument(Path("valid.oxmodel"), error));
+}
+
+TEST_F(ModelFileTest, OnlyARegularReadableFileOfASaneSizeIsRead)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
+    ASSERT_EQ(mkfifo(m_dir.filePath("pipe").toUtf8().constData(), 0600), 0);
+    QFile huge(m_dir.filePath("huge.oxmodel"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(ModelFile::kMaxFileBytes + 1));
+    huge.close();
+    WriteAll(m_dir.filePath("locked.oxmodel"), Model(kWall));
+    QFile::setPermissions(m_dir.filePath("locked.oxmodel"), QFileDevice::WriteOwner);
+    struct Case
+    {
+        std::wstring path;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {Path("folder"), L"is a folder"},
+        {L"/dev/zero", L"not a regular file"},
+        {Path("pipe"), L"not a regular file"},
+        {Path("huge.oxmodel"), L"more than the 536870912 bytes"},
+        {Path("absent.oxmodel"), L"No such file or directory"},
+        {Path("locked.oxmodel"), L"Permission denied"},
+    };
+    for (const Case& c : cases)
+    {
+        // The superuser reads whatever the permissions say.
+        if (geteuid() == 0 && std::wstring(c.reason) == L"Permission denied")
+            continue;
+        std::wstring error;
+        EXPECT_EQ(IDocumentManager::Get()->OpenDocument(c.path, error), nullptr);
+        EXPECT_NE(error.find(c.path + L": can't be read: "), std::wstring::npos)
+            << QString::fromStdWString(error).toStdString();
+        EXPECT_NE(error.find(c.reason), std::wstring::npos) << QString::fromStdWString(error).toStdString();
+    }
 }
 
 TEST_F(ModelFileTest, FailedSaveSaysWhyAndLeavesWhatWasThere)
