@@ -30,13 +30,13 @@ bool HasName(const std::vector<OxDetailListParamInfo>& parameters, const std::ws
 IOxDetailListCategoryParamsManager* IOxDetailListCategoryParamsManager::Get()
 {
     static OxDetailListCategoryParamsManager manager(OxDetailListDataFiles::GetCategoriesFilePath(),
-                                                     OxDetailListDataFiles::GetDatabaseFilePath());
+                                                     OxDetailListDataFiles::GetDatabaseFilePaths());
     return &manager;
 }
 
-OxDetailListCategoryParamsManager::OxDetailListCategoryParamsManager(const std::wstring& categoriesPath,
-                                                                     const std::wstring& databasePath)
-    : m_groups(OxDetailListCategoryGroupsFile::Read(categoriesPath)), m_database(databasePath)
+OxDetailListCategoryParamsManager::OxDetailListCategoryParamsManager(
+    const std::wstring& categoriesPath, const std::vector<std::wstring>& databasePaths)
+    : m_groups(OxDetailListCategoryGroupsFile::Read(categoriesPath)), m_database(databasePaths)
 {
     for (const auto& group : m_groups)
         m_groupNames.push_back(group.first);
