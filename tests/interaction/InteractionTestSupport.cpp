@@ -4,6 +4,15 @@
 #include "ICategoryLibrary.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
+#include "IElementParameters.h"
+#include "IFamily.h"
+#include "IGenericElement.h"
+#include "IInstance.h"
+#include "IInstanceType.h"
+#include "IParameter.h"
+#include "UnknownExternalObject.h"
+
+#include <QUuid>
 
 #include <algorithm>
 
@@ -21,6 +30,32 @@ std::vector<std::wstring> Names(const std::vector<ox::OxDetailListParamInfo>& in
     for (const ox::OxDetailListParamInfo& info : infos)
         names.push_back(info.GetName());
     return names;
+}
+
+tolv::UniIdentity DefinitionUid(const std::wstring& name)
+{
+    static const QUuid space = QUuid::fromString(QStringLiteral("{6BA7B810-9DAD-11D1-80B4-00C04FD430C8}"));
+    const QUuid uuid = QUuid::createUuidV5(space, QString::fromStdWString(name));
+    tolv::GUID guid{};
+    guid.Data1 = uuid.data1;
+    guid.Data2 = uuid.data2;
+    guid.Data3 = uuid.data3;
+    std::copy(std::begin(uuid.data4), std::end(uuid.data4), std::begin(guid.Data4));
+    return tolv::UniIdentity(guid);
+}
+
+std::vector<tolv::OwnerPtr<tolv::IParameter>> MakeParams(const std::vector<Param>& params)
+{
+    std::vector<tolv::OwnerPtr<tolv::IParameter>> made;
+    for (const Param& param : params)
+        made.push_back(tolv::IParameter::Create(DefinitionUid(param.name), param.name, param.storageType));
+    return made;
+}
+
+void AddParams(tolv::IElement* pElement, const std::vector<Param>& params)
+{
+    for (const tolv::OwnerPtr<tolv::IParameter>& opParam : MakeParams(params))
+        pElement->GetElementParameters()->AddParameter(opParam.get());
 }
 
 FakeCatalogue::FakeCatalogue() : m_pReplaced(ox::IOxDetailListCategoryParamsManager::Install(this)) {}
@@ -92,6 +127,46 @@ OpenDocument::~OpenDocument()
 void OpenDocument::Activate()
 {
     tolv::IDocumentManager::Get()->ActivateDocument(m_pDoc);
+}
+
+tolv::ElementId OpenDocument::AddType(const tolv::UniIdentity& categoryUid, const std::vector<Param>& params)
+{
+    tolv::IInstanceType* pType = m_pDoc->CreateInstanceType(categoryUid, L"类型");
+    AddParams(pType, params);
+    return pType->GetElementId();
+}
+
+tolv::ElementId OpenDocument::AddInstance(const tolv::UniIdentity& categoryUid, const tolv::ElementId& typeId,
+                                          const std::vector<Param>& params)
+{
+    tolv::IInstance* pInstance = m_pDoc->CreateInstance(categoryUid, L"实例", typeId);
+    AddParams(pInstance, params);
+    return pInstance->GetElementId();
+}
+
+tolv::ElementId OpenDocument::AddFamily(const tolv::UniIdentity& categoryUid,
+                                        const std::vector<std::vector<Param>>& types)
+{
+    tolv::IFamily* pFamily = m_pDoc->CreateFamily(categoryUid, L"族");
+    for (const std::vector<Param>& type : types)
+    {
+        const std::vector<tolv::OwnerPtr<tolv::IParameter>> params = MakeParams(type);
+        std::vector<const tolv::IParameter*> plain;
+        for (const tolv::OwnerPtr<tolv::IParameter>& opParam : params)
+            plain.push_back(opParam.get());
+        pFamily->AddFamilyType(L"族类型", plain);
+    }
+    return pFamily->GetElementId();
+}
+
+tolv::ElementId OpenDocument::AddGenericElement(const tolv::UniIdentity& categoryUid,
+                                                const std::vector<Param>& params)
+{
+    tolv::IGenericElement* pElement = m_pDoc->CreateGenericElement(
+        categoryUid, L"外部对象",
+        tolv::OwnerPtr<tolv::IExternalObject>(new tolv::UnknownExternalObject("test", Json::Value())));
+    AddParams(pElement, params);
+    return pElement->GetElementId();
 }
 
 } // namespace interactiontest

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ElementId.h"
 #include "IOxDetailListCategoryParamsManager.h"
+#include "OwnerPtr.h"
 #include "OxDetailListParamInfo.h"
 #include "UniIdentity.h"
 
@@ -12,7 +14,9 @@
 namespace tolv
 {
 class IDocument;
-}
+class IElement;
+class IParameter;
+} // namespace tolv
 
 namespace interactiontest
 {
@@ -20,6 +24,17 @@ namespace interactiontest
 // A description as the catalogue or a writer would give it: no identity, no flags.
 ox::OxDetailListParamInfo Info(const std::wstring& name, ox::OxDetailListValueStorageType valueType);
 std::vector<std::wstring> Names(const std::vector<ox::OxDetailListParamInfo>& infos);
+
+// A parameter of an element in the tests: a name (with a definition of its own, the same for
+// the same name) and a storage type (tolv::PST_...).
+struct Param
+{
+    std::wstring name;
+    int storageType;
+};
+tolv::UniIdentity DefinitionUid(const std::wstring& name);
+std::vector<tolv::OwnerPtr<tolv::IParameter>> MakeParams(const std::vector<Param>& params);
+void AddParams(tolv::IElement* pElement, const std::vector<Param>& params);
 
 // A catalogue built in code, in place of the shipped one while it lives. It tells which
 // documents it was asked about, and can answer differently for one document.
@@ -75,6 +90,15 @@ public:
     tolv::IDocument* Get() const { return m_pDoc; }
     // Makes it the host's current document.
     void Activate();
+
+    // Elements made outside any transaction, as when a model is read.
+    tolv::ElementId AddType(const tolv::UniIdentity& categoryUid, const std::vector<Param>& params);
+    tolv::ElementId AddInstance(const tolv::UniIdentity& categoryUid, const tolv::ElementId& typeId,
+                                const std::vector<Param>& params);
+    // A family with one type per parameter list.
+    tolv::ElementId AddFamily(const tolv::UniIdentity& categoryUid,
+                              const std::vector<std::vector<Param>>& types);
+    tolv::ElementId AddGenericElement(const tolv::UniIdentity& categoryUid, const std::vector<Param>& params);
 
 private:
     tolv::IDocument* m_pDoc;
