@@ -4,6 +4,7 @@
 #include "IDocument.h"
 #include "IElementBasicInformation.h"
 #include "IElementParameters.h"
+#include "IExternalObject.h"
 #include "IFamily.h"
 #include "IFamilyType.h"
 #include "IGenericElement.h"
@@ -11,6 +12,7 @@
 #include "ILinkElementProxy.h"
 #include "IOxDetailListCategoryParamsManager.h"
 #include "IOxDetailListTable.h"
+#include "IOxDetailListTemplate.h"
 #include "IParameter.h"
 #include "IParameterDefinition.h"
 #include "Interaction/OxDetailListParamInfoMapManager.h"
@@ -113,23 +115,6 @@ private:
     std::vector<OxDetailListParamInfo> m_infos;
     std::set<std::wstring> m_names;
 };
-
-// Each name once, in order of first occurrence, `first`'s before `second`'s.
-std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& first,
-                                      const std::vector<std::wstring>& second = {})
-{
-    std::vector<std::wstring> names;
-    std::set<std::wstring> seen;
-    for (const std::vector<std::wstring>* pList : {&first, &second})
-    {
-        for (const std::wstring& name : *pList)
-        {
-            if (seen.insert(name).second)
-                names.push_back(name);
-        }
-    }
-    return names;
-}
 
 const ParamList& Cache(TypeParamInfoCache& cache, const tolv::IElement& element, const ParamList& params)
 {
@@ -291,6 +276,23 @@ tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::Element
     return pTemplateElement;
 }
 
+IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const tolv::ElementId& templateId)
+{
+    tolv::IGenericElement* pGenericElement =
+        tolv::quick_cast<tolv::IGenericElement>(pDocument ? pDocument->GetElement(templateId) : nullptr);
+    return pGenericElement ? dynamic_cast<IOxDetailListTemplate*>(pGenericElement->GetExternalObject())
+                           : nullptr;
+}
+
+std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names)
+{
+    std::vector<std::wstring> unique;
+    std::set<std::wstring> seen;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(unique),
+                 [&](const std::wstring& name) { return seen.insert(name).second; });
+    return unique;
+}
+
 std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,
                                              const std::vector<std::wstring>& second)
 {
@@ -336,7 +338,10 @@ GetAdditionalDisplayedTypeParamInfosByCategory(TypeParamInfoCache& cache,
     TakeInFamilyTypes(*pDoc, topCategoryUid, gathering, familyPass);
     SourcePass instancePass;
     TakeInElements(elements, IsInstance, GetInstanceAndTypeParams, cache, gathering, instancePass, warn);
-    return gathering.Result(UniqueNames(familyPass.commonNames, instancePass.commonNames), onlyCommon, warn);
+    // Names common to every family type, then those common to every instance.
+    std::vector<std::wstring> commonNames = familyPass.commonNames;
+    commonNames.insert(commonNames.end(), instancePass.commonNames.begin(), instancePass.commonNames.end());
+    return gathering.Result(UniqueNames(commonNames), onlyCommon, warn);
 }
 
 std::vector<OxDetailListParamInfo>

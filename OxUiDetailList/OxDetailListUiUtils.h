@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ElementId.h"
+#include "IParameter.h"
 #include "Int64.h"
 #include "OwnerPtr.h"
 #include "OxDetailListParamInfo.h"
@@ -14,11 +15,15 @@ namespace tolv
 {
 class IDocument;
 class IElement;
-class IParameter;
 } // namespace tolv
 
 namespace ox
 {
+
+class IOxDetailListTemplate;
+
+// The mode of a builder that edits an existing template (any other mode: a new one).
+constexpr int DetailListEditMode = 1;
 
 // Clones of element parameters, by the value of the element's id: an instance's own parameters
 // followed by its type's, or a generic element's own. Kept by the category-and-parameter
@@ -31,6 +36,11 @@ namespace DetailListUiUtils
 // The template element of a detail-list table, or null (with a developer warning).
 tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::ElementId& tableId);
 
+// The detail-list template of that element of the document, or null.
+IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const tolv::ElementId& templateId);
+
+// Each name once, in order of first occurrence.
+std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names);
 // The names of `second`, in its order and with its repetitions, that `first` holds.
 std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,
                                              const std::vector<std::wstring>& second);

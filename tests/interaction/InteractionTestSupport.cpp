@@ -9,7 +9,9 @@
 #include "IGenericElement.h"
 #include "IInstance.h"
 #include "IInstanceType.h"
+#include "IOxDetailListTemplate.h"
 #include "IParameter.h"
+#include "IUserTransaction.h"
 #include "UnknownExternalObject.h"
 
 #include <QUuid>
@@ -167,6 +169,21 @@ tolv::ElementId OpenDocument::AddGenericElement(const tolv::UniIdentity& categor
         tolv::OwnerPtr<tolv::IExternalObject>(new tolv::UnknownExternalObject("test", Json::Value())));
     AddParams(pElement, params);
     return pElement->GetElementId();
+}
+
+ox::IOxDetailListTemplate* AddTemplate(tolv::IDocument* pDoc,
+                                       const std::vector<tolv::UniIdentity>& categoryUids,
+                                       const ox::OxDetailListCheckBoxStatus* pCheckBoxStatus)
+{
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(pDoc, L"模板", true);
+    ox::IOxDetailListTemplate* pTemplate = ox::IOxDetailListTemplate::CreateDetailListTemplate(pDoc, L"模板");
+    for (const tolv::UniIdentity& categoryUid : categoryUids)
+        pTemplate->AddCategory(categoryUid);
+    if (pCheckBoxStatus)
+        pTemplate->SetCheckBoxStatus(tolv::MakeOwner<ox::OxDetailListCheckBoxStatus>(*pCheckBoxStatus));
+    opTransaction->Commit();
+    return pTemplate;
 }
 
 } // namespace interactiontest

@@ -18,6 +18,12 @@ class IElement;
 class IParameter;
 } // namespace tolv
 
+namespace ox
+{
+class IOxDetailListTemplate;
+class OxDetailListCheckBoxStatus;
+} // namespace ox
+
 namespace interactiontest
 {
 
@@ -76,6 +82,12 @@ private:
     std::vector<std::wstring> m_hidden;
     mutable std::vector<const tolv::IDocument*> m_askedDocuments;
 };
+
+// A detail-list template with those categories, written in a committed transaction; the
+// check-box status only when given.
+ox::IOxDetailListTemplate* AddTemplate(tolv::IDocument* pDoc,
+                                       const std::vector<tolv::UniIdentity>& categoryUids,
+                                       const ox::OxDetailListCheckBoxStatus* pCheckBoxStatus = nullptr);
 
 // A project document of the document manager with every category of the model base; closed
 // when the object goes.
