@@ -20,12 +20,16 @@ namespace
 const char* const FlowSectionsMember = "流水段";
 
 // The stored storeys with their flow sections; false unless every storey holds a list of names.
+// A storey name holding a NUL is refused too: the indenting writer cuts member names there, so
+// it could not be saved back.
 bool ReadFlowSections(const Json::Value& storeys, OxDetailListFlowSectionSettingBuilder::FlowSectionMap& read)
 {
     if (!storeys.isObject())
         return false;
     for (const std::string& storey : storeys.getMemberNames())
     {
+        if (storey.find('\0') != std::string::npos)
+            return false;
         std::vector<std::wstring> names;
         if (!OxDetailListScopeSettingJson::ReadNames(storeys[storey], names))
             return false;

@@ -279,6 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedText{Scope::FlowSection, L"{\"流水段\":{\"1F\":\"一段\"}}"},
                       MalformedText{Scope::FlowSection, L"{\"流水段\":{\"1F\":[\"一段\"],\"2F\":[true]}}"},
                       MalformedText{Scope::FlowSection, L"{\"流水段\":{\"1F\":{\"一段\":[]}}}"},
-                      MalformedText{Scope::FlowSection, std::wstring(5000, L'{')}));
+                      MalformedText{Scope::FlowSection, std::wstring(5000, L'{')},
+                      // A storey name with a NUL could not be written back whole.
+                      MalformedText{Scope::FlowSection, L"{\"流水段\":{\"2\\u0000F\":[\"一段\"]}}"}));
 
 } // namespace
