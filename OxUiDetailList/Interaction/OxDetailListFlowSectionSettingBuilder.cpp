@@ -61,11 +61,10 @@ bool OxDetailListFlowSectionSettingBuilder::UpdateBuilderInfosByTemplateId(const
 
 bool OxDetailListFlowSectionSettingBuilder::Save(const tolv::ElementId& templateId)
 {
-    std::wstring problem;
-    IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId, problem);
+    IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
     if (!pTemplate)
     {
-        OX_UI_WARN(problem);
+        OX_UI_WARN(L"pDetailListTemplate为空");
         return false;
     }
     // Nothing selected leaves the root null: the stored text is then the JSON null value.
@@ -122,17 +121,16 @@ bool OxDetailListFlowSectionSettingBuilder::GetTotalFlowSections()
 bool OxDetailListFlowSectionSettingBuilder::GetSelectedFlowSectionsFromTemplate(
     const tolv::ElementId& templateId)
 {
-    std::wstring problem;
-    const IOxDetailListTemplate* pTemplate =
-        DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId, problem);
+    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
     if (!pTemplate)
     {
-        OX_UI_WARN(problem);
+        OX_UI_WARN(L"pDetailListTemplate为空");
         return false;
     }
     if (pTemplate->GetStatisticalScopeType() != OxDetailListStatisticalScopeType::FlowSection)
         return true;
 
+    std::wstring problem;
     Json::Value storeys;
     FlowSectionMap storedFlowSections;
     const OxDetailListScopeSettingJson::ReadResult result = OxDetailListScopeSettingJson::ReadMember(

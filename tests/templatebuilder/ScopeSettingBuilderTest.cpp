@@ -206,7 +206,7 @@ TEST_F(ScopeSettingBuilderTest, WithoutADocumentNothingIsListedAndEveryCallWarns
 
     // A stale template id: the element is gone.
     OxDetailListFlowSectionSettingBuilder stale(m_doc.Get(), EditMode, tolv::ElementId(987654));
-    EXPECT_EQ(m_warnings.Messages().back(), L"明细表模板元素不存在");
+    EXPECT_EQ(m_warnings.Messages().back(), L"pDetailListTemplate为空");
     EXPECT_FALSE(stale.GetAllFlowSections().empty());
 }
 
