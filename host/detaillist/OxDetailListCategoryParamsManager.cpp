@@ -20,6 +20,20 @@ tolv::UniIdentity TopCategoryOf(const tolv::IDocument* document, const tolv::Uni
     return top.IsValid() ? top : categoryUid;
 }
 
+// The data folder's files are read on the first use of the catalogue only.
+IOxDetailListCategoryParamsManager* ShippedCatalogue()
+{
+    static OxDetailListCategoryParamsManager manager(OxDetailListDataFiles::GetCategoriesFilePath(),
+                                                     OxDetailListDataFiles::GetDatabaseFilePaths());
+    return &manager;
+}
+
+IOxDetailListCategoryParamsManager*& InstalledCatalogue()
+{
+    static IOxDetailListCategoryParamsManager* catalogue = ShippedCatalogue();
+    return catalogue;
+}
+
 bool HasName(const std::vector<OxDetailListParamInfo>& parameters, const std::wstring& name)
 {
     return std::any_of(parameters.begin(), parameters.end(),
@@ -29,14 +43,20 @@ bool HasName(const std::vector<OxDetailListParamInfo>& parameters, const std::ws
 
 IOxDetailListCategoryParamsManager* IOxDetailListCategoryParamsManager::Get()
 {
-    static OxDetailListCategoryParamsManager manager(OxDetailListDataFiles::GetCategoriesFilePath(),
-                                                     OxDetailListDataFiles::GetDatabaseFilePath());
-    return &manager;
+    return InstalledCatalogue();
 }
 
-OxDetailListCategoryParamsManager::OxDetailListCategoryParamsManager(const std::wstring& categoriesPath,
-                                                                     const std::wstring& databasePath)
-    : m_groups(OxDetailListCategoryGroupsFile::Read(categoriesPath)), m_database(databasePath)
+IOxDetailListCategoryParamsManager*
+IOxDetailListCategoryParamsManager::Install(IOxDetailListCategoryParamsManager* catalogue)
+{
+    IOxDetailListCategoryParamsManager* previous = InstalledCatalogue();
+    InstalledCatalogue() = catalogue;
+    return previous;
+}
+
+OxDetailListCategoryParamsManager::OxDetailListCategoryParamsManager(
+    const std::wstring& categoriesPath, const std::vector<std::wstring>& databasePaths)
+    : m_groups(OxDetailListCategoryGroupsFile::Read(categoriesPath)), m_database(databasePaths)
 {
     for (const auto& group : m_groups)
         m_groupNames.push_back(group.first);
