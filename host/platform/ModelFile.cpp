@@ -1,5 +1,6 @@
 #include "ModelFile.h"
 
+#include "FileSystem.h"
 #include "ModelFileReader.h"
 #include "ModelFileWriter.h"
 #include "StringUtil.h"
@@ -30,6 +31,12 @@ bool ReadModel(ModelFileReader& reader, const std::string& text, int& formatVers
 bool ModelFile::Read(const std::wstring& filePath, IDocument* document, int& formatVersion,
                      std::wstring& errorMessage)
 {
+    std::wstring reason;
+    if (!FileSystem::CheckInputFile(filePath, kMaxFileBytes, reason))
+    {
+        errorMessage = filePath + L": can't be read: " + reason;
+        return false;
+    }
     QFile file(QString::fromStdWString(filePath));
     if (!file.open(QIODevice::ReadOnly))
     {

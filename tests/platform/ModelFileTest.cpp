@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 
+#include "DebugMessageMgr.h"
 #include "Document.h"
 #include "IDocumentManager.h"
 #include "IElement.h"
@@ -8,11 +9,18 @@
 #include "IGenericElement.h"
 #include "ILevel.h"
 #include "IParameter.h"
+#include "Level.h"
 #include "ModelFile.h"
+#include "UnknownExternalObject.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +101,31 @@ TEST_F(ModelFileTest, SavedAndReopenedModelIsEqual)
     EXPECT_EQ(level->GetName(), L"2F");
     EXPECT_DOUBLE_EQ(level->GetElevation(), 3000.0);
     EXPECT_EQ(wall->GetBasicInformation()->GetTypeElement()->GetBasicInformation()->GetName(), L"剪力墙 200");
+}
+
+TEST_F(ModelFileTest, NonFiniteNumbersInObjectsAreStoredAsZeroWithAWarningAndTheModelReopens)
+{
+    IDocument* original = platformtest::CreateTestDocument();
+    original->CreateGenericElement(Uids::Storey, L"B1",
+                                   tolv::MakeOwner<ox::Level>(L"B1", std::numeric_limits<double>::infinity(),
+                                                              std::vector<std::wstring>{}));
+    Json::Value data(Json::objectValue);
+    data["widths"].append(std::numeric_limits<double>::quiet_NaN());
+    data["widths"].append(-std::numeric_limits<double>::infinity());
+    data["widths"].append(12.5);
+    original->CreateGenericElement(Uids::Door, L"widths",
+                                   tolv::MakeOwner<tolv::UnknownExternalObject>("someone.Widths", data));
+    DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+
+    const std::wstring path = Path("model.oxmodel");
+    std::wstring error;
+    ASSERT_TRUE(IDocumentManager::Get()->SaveDocument(original, path, error));
+    EXPECT_EQ(DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size(), 3u);
+    IDocument* reopened = IDocumentManager::Get()->OpenDocument(path, error);
+    ASSERT_TRUE(reopened) << QString::fromStdWString(error).toStdString();
+    const std::string text = platformtest::ModelText(reopened);
+    EXPECT_NE(text.find(R"("elevation":0.0)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"({"widths":[0.0,0.0,12.5]})"), std::string::npos) << text;
 }
 
 TEST_F(ModelFileTest, UnknownExternalObjectsComeBackVerbatim)
@@ -183,6 +216,41 @@ TEST_F(ModelFileTest, MalformedFilesGiveAnErrorNamingFileAndPlaceAndLoadNothing)
     EXPECT_TRUE(IDocumentManager::Get()->OpenDocument(Path("valid.oxmodel"), error) == nullptr);
     WriteAll(m_dir.filePath("valid.oxmodel"), valid);
     EXPECT_TRUE(IDocumentManager::Get()->OpenDocument(Path("valid.oxmodel"), error));
+}
+
+TEST_F(ModelFileTest, OnlyARegularReadableFileOfASaneSizeIsRead)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
+    ASSERT_EQ(mkfifo(m_dir.filePath("pipe").toUtf8().constData(), 0600), 0);
+    QFile huge(m_dir.filePath("huge.oxmodel"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(ModelFile::kMaxFileBytes + 1));
+    huge.close();
+    WriteAll(m_dir.filePath("locked.oxmodel"), Model(kWall));
+    QFile::setPermissions(m_dir.filePath("locked.oxmodel"), QFileDevice::WriteOwner);
+    struct Case
+    {
+        std::wstring path;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {Path("folder"), L"is a folder"},
+        {L"/dev/zero", L"not a regular file"},
+        {Path("pipe"), L"not a regular file"},
+        {Path("huge.oxmodel"), L"more than the 536870912 bytes"},
+        {Path("absent.oxmodel"), L"No such file or directory"},
+        {Path("locked.oxmodel"), L"Permission denied"},
+    };
+    for (const Case& c : cases)
+    {
+        // The superuser reads whatever the permissions say.
+        if (geteuid() == 0 && std::wstring(c.reason) == L"Permission denied")
+            continue;
+        std::wstring error;
+        EXPECT_EQ(IDocumentManager::Get()->OpenDocument(c.path, error), nullptr);
+        EXPECT_NE(error.find(c.path + L": can't be read: "), std::wstring::npos)
+            << QString::fromStdWString(error).toStdString();
+        EXPECT_NE(error.find(c.reason), std::wstring::npos) << QString::fromStdWString(error).toStdString();
+    }
 }
 
 TEST_F(ModelFileTest, FailedSaveSaysWhyAndLeavesWhatWasThere)
