@@ -11,6 +11,7 @@
 #include "IParameter.h"
 #include "Level.h"
 #include "ModelFile.h"
+#include "ScopedFileSizeLimit.h"
 #include "UnknownExternalObject.h"
 
 #include <QDir>
@@ -268,6 +269,18 @@ TEST_F(ModelFileTest, FailedSaveSaysWhyAndLeavesWhatWasThere)
     EXPECT_FALSE(IDocumentManager::Get()->SaveDocument(document, Path("taken"), error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(QFileInfo(m_dir.filePath("taken")).isDir());
+
+    // A write the system refuses names the system's reason; the file too large for the
+    // process's limit stands in for a full disk, which takes the same path.
+    WriteAll(m_dir.filePath("model.oxmodel"), "old content");
+    {
+        const ScopedFileSizeLimit limit(512);
+        error.clear();
+        EXPECT_FALSE(IDocumentManager::Get()->SaveDocument(document, Path("model.oxmodel"), error));
+    }
+    EXPECT_NE(error.find(L"File too large"), std::wstring::npos)
+        << QString::fromStdWString(error).toStdString();
+    EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), "old content");
 
     // A successful save replaces the old content whole.
     WriteAll(m_dir.filePath("model.oxmodel"), "old content");
