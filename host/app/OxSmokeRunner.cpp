@@ -99,9 +99,7 @@ bool OxSmokeRunner::SaveAndReopen()
     OxHostMainWindow* pWindow = m_session.GetMainWindow();
     QTemporaryDir folder;
     if (!folder.isValid())
-        return Check("make a temporary folder", false,
-                     QString::fromLocal8Bit(qgetenv("TMPDIR")) + " " + QDir::tempPath() + ": " +
-                         folder.errorString());
+        return Check("make a temporary folder", false, QDir::tempPath() + ": " + folder.errorString());
     const QString path = QDir(folder.path()).filePath("smoke.oxmodel");
     const std::vector<TableKey> tablesBefore = GetTables(pWindow->GetDocument());
     std::wstring errorMessage;
