@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace ox
@@ -101,6 +103,20 @@ public:
     void SetSelectedCellsFontStyle(int styleBit);
 
 protected:
+    // One request in the value form: each argument as a QVariant, the positions after them
+    // invalid. A layout sends over a million requests, most of them with small numbers: those
+    // and the invalid values are made once and shared.
+    template <typename... Args> QVariant Send(const char* signature, const Args&... args)
+    {
+        [[maybe_unused]] std::array<std::optional<QVariant>, sizeof...(Args)> made;
+        std::array<const QVariant*, 8> places;
+        places.fill(&SharedValues().none);
+        [[maybe_unused]] std::size_t i = 0;
+        ((places[i] = &ArgumentOf(args, made[i]), ++i), ...);
+        return this->dynamicCall(signature, *places[0], *places[1], *places[2], *places[3], *places[4],
+                                 *places[5], *places[6], *places[7]);
+    }
+
     // The control's largest row height or column width in pixels; it refuses larger sizes.
     static constexpr int MaxControlSize = 4096;
 
@@ -110,6 +126,29 @@ protected:
     bool FitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn, int widthPadding);
 
 private:
+    struct SharedArgumentValues
+    {
+        static constexpr int SmallIntCount = 1024;
+        SharedArgumentValues();
+        QVariant none;
+        std::array<QVariant, SmallIntCount> smallInts;
+    };
+    static const SharedArgumentValues& SharedValues()
+    {
+        static const SharedArgumentValues values;
+        return values;
+    }
+    static const QVariant& ArgumentOf(int value, std::optional<QVariant>& made)
+    {
+        if (value >= 0 && value < SharedArgumentValues::SmallIntCount)
+            return SharedValues().smallInts[static_cast<std::size_t>(value)];
+        return made.emplace(value);
+    }
+    template <typename T> static const QVariant& ArgumentOf(const T& value, std::optional<QVariant>& made)
+    {
+        return made.emplace(value);
+    }
+
     // Sends one request whose only answer is what it writes to its int& parameters.
     QVariant CallWithReferences(const char* signature, QList<QVariant>& references);
     bool SelectedCell(const char* signature, int& column, int& row);
