@@ -1,0 +1,44 @@
+#pragma once
+
+#include "OxDetailListScopeSettingDlgBase.h"
+
+class QListWidget;
+class QListWidgetItem;
+
+namespace ox
+{
+
+class OxDetailListFloorSettingBuilder;
+
+// Chooses the storeys a detail list counts: one checkable item per storey of the document.
+class OxDetailListFloorSettingDlg : public OxDetailListScopeSettingDlgBase
+{
+    Q_OBJECT
+
+public:
+    // `pScopeSettingBuilder` is the storey builder; it is not owned.
+    OxDetailListFloorSettingDlg(OxDetailListScopeSettingBuilderBase* pScopeSettingBuilder, QWidget* parent);
+    ~OxDetailListFloorSettingDlg() override;
+
+protected:
+    void initItemWidget() override;
+    void updateScopeSettingBuilder() override;
+    void initDialog() override;
+    void initConnect() override;
+
+private:
+    void initWidgetData();
+    OxDetailListFloorSettingBuilder* GetFloorSettingBuilder() const;
+    // Every item's new mark from its current one.
+    template <typename NewState> void SetCheckMarks(NewState newState);
+
+    QListWidget* m_pListWidget = nullptr;
+
+protected slots:
+    void OnListItemClicked(QListWidgetItem* item);
+    void OnInvertSelect() override;
+    void OnSelectAll() override;
+    void OnUnSelectAll() override;
+};
+
+} // namespace ox
