@@ -4,7 +4,6 @@
 #include "OxUiDebugWarn.h"
 #include "OxUiTable.h"
 
-#include <QGridLayout>
 #include <QListWidget>
 
 #include <algorithm>
@@ -27,25 +26,13 @@ OxDetailListFloorSettingDlg::~OxDetailListFloorSettingDlg() = default;
 void OxDetailListFloorSettingDlg::initDialog()
 {
     OxDetailListScopeSettingDlgBase::initDialog();
-    initItemWidget();
-    raiseWidgets();
-    setWidgetTexts(OxUiTableTr(L"楼层设置"));
+    completeDialog(OxUiTableTr(L"楼层设置"));
 }
 
 void OxDetailListFloorSettingDlg::initItemWidget()
 {
     m_pListWidget = new QListWidget(m_pGridLayoutWidget);
-    m_pListWidget->setObjectName("m_pListWidget");
-    m_pListWidget->setMouseTracking(false);
-    m_pListWidget->setFrameShape(QFrame::Box);
-    m_pListWidget->setLineWidth(1);
-    m_pListWidget->setAlternatingRowColors(true);
-    if (m_pGridLayout == nullptr)
-    {
-        OX_UI_WARN(L"m_pGridLayout为空");
-        return;
-    }
-    m_pGridLayout->addWidget(m_pListWidget, 0, 0, 1, 1);
+    placeItemWidget(m_pListWidget, "m_pListWidget");
 }
 
 void OxDetailListFloorSettingDlg::initConnect()
@@ -90,20 +77,21 @@ void OxDetailListFloorSettingDlg::updateScopeSettingBuilder()
     }
     std::vector<std::wstring>& selected = pBuilder->GetSelectedFloors();
     selected.clear();
-    for (int row = 0; row < m_pListWidget->count(); ++row)
-    {
-        const QListWidgetItem* item = m_pListWidget->item(row);
-        if (item == nullptr)
+    forEachItem(
+        [&selected](QListWidgetItem* item)
         {
-            OX_UI_WARN(L"pItem为空");
-            continue;
-        }
-        if (item->checkState() == Qt::Checked)
-            selected.push_back(item->data(ScopeItemNameRole).toString().toStdWString());
-    }
+            if (item->checkState() == Qt::Checked)
+                selected.push_back(item->data(ScopeItemNameRole).toString().toStdWString());
+        });
 }
 
-template <typename NewState> void OxDetailListFloorSettingDlg::SetCheckMarks(NewState newState)
+void OxDetailListFloorSettingDlg::setCheckMarks(const CheckStateChange& newState)
+{
+    forEachItem([&newState](QListWidgetItem* item) { item->setCheckState(newState(item->checkState())); });
+    onCheckMarksChanged();
+}
+
+void OxDetailListFloorSettingDlg::forEachItem(const std::function<void(QListWidgetItem*)>& visit) const
 {
     for (int row = 0; row < m_pListWidget->count(); ++row)
     {
@@ -113,29 +101,13 @@ template <typename NewState> void OxDetailListFloorSettingDlg::SetCheckMarks(New
             OX_UI_WARN(L"pItem为空");
             continue;
         }
-        item->setCheckState(newState(item->checkState()));
+        visit(item);
     }
-    onCheckMarksChanged();
 }
 
 void OxDetailListFloorSettingDlg::OnListItemClicked(QListWidgetItem* /*item*/)
 {
     onCheckMarksChanged();
-}
-
-void OxDetailListFloorSettingDlg::OnInvertSelect()
-{
-    SetCheckMarks(InvertedCheckState);
-}
-
-void OxDetailListFloorSettingDlg::OnSelectAll()
-{
-    SetCheckMarks([](Qt::CheckState) { return Qt::Checked; });
-}
-
-void OxDetailListFloorSettingDlg::OnUnSelectAll()
-{
-    SetCheckMarks([](Qt::CheckState) { return Qt::Unchecked; });
 }
 
 } // namespace ox

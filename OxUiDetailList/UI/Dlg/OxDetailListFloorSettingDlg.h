@@ -25,20 +25,18 @@ protected:
     void updateScopeSettingBuilder() override;
     void initDialog() override;
     void initConnect() override;
+    void setCheckMarks(const CheckStateChange& newState) override;
 
 private:
     void initWidgetData();
     OxDetailListFloorSettingBuilder* GetFloorSettingBuilder() const;
-    // Every item's new mark from its current one.
-    template <typename NewState> void SetCheckMarks(NewState newState);
+    // Visits the items in list order.
+    void forEachItem(const std::function<void(QListWidgetItem*)>& visit) const;
 
     QListWidget* m_pListWidget = nullptr;
 
 protected slots:
     void OnListItemClicked(QListWidgetItem* item);
-    void OnInvertSelect() override;
-    void OnSelectAll() override;
-    void OnUnSelectAll() override;
 };
 
 } // namespace ox

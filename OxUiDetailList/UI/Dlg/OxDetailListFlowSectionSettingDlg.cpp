@@ -5,7 +5,6 @@
 #include "OxUiTable.h"
 #include "UI/OxQWidgetUtils.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -47,9 +46,7 @@ OxDetailListFlowSectionSettingDlg::~OxDetailListFlowSectionSettingDlg() = defaul
 void OxDetailListFlowSectionSettingDlg::initDialog()
 {
     OxDetailListScopeSettingDlgBase::initDialog();
-    initItemWidget();
-    raiseWidgets();
-    setWidgetTexts(OxUiTableTr(L"流水段设置"));
+    completeDialog(OxUiTableTr(L"流水段设置"));
 }
 
 void OxDetailListFlowSectionSettingDlg::initItemWidget()
@@ -60,11 +57,6 @@ void OxDetailListFlowSectionSettingDlg::initItemWidget()
     headerItem->setBackground(0, QBrush(QColor(186, 186, 186), Qt::SolidPattern));
     headerItem->setForeground(0, QBrush(QColor(0, 0, 0), Qt::SolidPattern));
     m_pTreeWidget->setHeaderItem(headerItem);
-    m_pTreeWidget->setObjectName("m_pTreeWidget");
-    m_pTreeWidget->setMouseTracking(false);
-    m_pTreeWidget->setFrameShape(QFrame::Box);
-    m_pTreeWidget->setLineWidth(1);
-    m_pTreeWidget->setAlternatingRowColors(true);
     m_pTreeWidget->setUniformRowHeights(false);
     m_pTreeWidget->setSortingEnabled(false);
     m_pTreeWidget->setAnimated(false);
@@ -77,12 +69,7 @@ void OxDetailListFlowSectionSettingDlg::initItemWidget()
     header->setHighlightSections(true);
     header->setMinimumSectionSize(25);
     header->setProperty("showSortIndicator", QVariant(true));
-    if (m_pGridLayout == nullptr)
-    {
-        OX_UI_WARN(L"m_pGridLayout为空");
-        return;
-    }
-    m_pGridLayout->addWidget(m_pTreeWidget, 0, 0, 1, 1);
+    placeItemWidget(m_pTreeWidget, "m_pTreeWidget");
 }
 
 void OxDetailListFlowSectionSettingDlg::initConnect()
@@ -115,22 +102,18 @@ void OxDetailListFlowSectionSettingDlg::initWidgetData()
     // Marked once every section is there, so that each storey's mark counts all of them.
     const OxDetailListFlowSectionSettingBuilder::FlowSectionMap& selected =
         pBuilder->GetSelectedFlowSections();
-    for (int row = 0; row < m_pTreeWidget->topLevelItemCount(); ++row)
-    {
-        QTreeWidgetItem* storeyItem = m_pTreeWidget->topLevelItem(row);
-        const auto selectedOfStorey = selected.find(ItemName(storeyItem));
-        if (selectedOfStorey == selected.end())
-            continue;
-        const std::vector<std::wstring>& names = selectedOfStorey->second;
-        for (int index = 0; index < storeyItem->childCount(); ++index)
+    forEachItem(
+        [this, &selected](QTreeWidgetItem* storeyItem, QTreeWidgetItem* sectionItem)
         {
-            QTreeWidgetItem* sectionItem = storeyItem->child(index);
+            const auto selectedOfStorey = selected.find(ItemName(storeyItem));
+            if (sectionItem == nullptr || selectedOfStorey == selected.end())
+                return;
+            const std::vector<std::wstring>& names = selectedOfStorey->second;
             if (std::find(names.begin(), names.end(), ItemName(sectionItem)) == names.end())
-                continue;
+                return;
             sectionItem->setCheckState(0, Qt::Checked);
             OxQWidgetUtils::UpdataTreeWidgetItemCheckStatus(m_pTreeWidget, sectionItem, 0);
-        }
-    }
+        });
     m_pTreeWidget->setSortingEnabled(sorting);
     m_pTreeWidget->expandAll();
 }
@@ -145,30 +128,27 @@ void OxDetailListFlowSectionSettingDlg::updateScopeSettingBuilder()
     }
     OxDetailListFlowSectionSettingBuilder::FlowSectionMap& selected = pBuilder->GetSelectedFlowSections();
     selected.clear();
-    for (int row = 0; row < m_pTreeWidget->topLevelItemCount(); ++row)
-    {
-        const QTreeWidgetItem* storeyItem = m_pTreeWidget->topLevelItem(row);
-        if (storeyItem == nullptr)
+    forEachItem(
+        [&selected](const QTreeWidgetItem* storeyItem, const QTreeWidgetItem* sectionItem)
         {
-            OX_UI_WARN(L"pStoreyItem为空");
-            continue;
-        }
-        const std::wstring storey = ItemName(storeyItem);
-        for (int index = 0; index < storeyItem->childCount(); ++index)
-        {
-            const QTreeWidgetItem* sectionItem = storeyItem->child(index);
-            if (sectionItem == nullptr)
-            {
-                OX_UI_WARN(L"pSectionItem为空");
-                continue;
-            }
-            if (sectionItem->checkState(0) == Qt::Checked)
-                selected[storey].push_back(ItemName(sectionItem));
-        }
-    }
+            if (sectionItem != nullptr && sectionItem->checkState(0) == Qt::Checked)
+                selected[ItemName(storeyItem)].push_back(ItemName(sectionItem));
+        });
 }
 
-template <typename NewState> void OxDetailListFlowSectionSettingDlg::SetCheckMarks(NewState newState)
+void OxDetailListFlowSectionSettingDlg::setCheckMarks(const CheckStateChange& newState)
+{
+    forEachItem(
+        [&newState](QTreeWidgetItem* storeyItem, QTreeWidgetItem* sectionItem)
+        {
+            QTreeWidgetItem* item = sectionItem != nullptr ? sectionItem : storeyItem;
+            item->setCheckState(0, newState(item->checkState(0)));
+        });
+    onCheckMarksChanged();
+}
+
+void OxDetailListFlowSectionSettingDlg::forEachItem(
+    const std::function<void(QTreeWidgetItem* storeyItem, QTreeWidgetItem* sectionItem)>& visit) const
 {
     for (int row = 0; row < m_pTreeWidget->topLevelItemCount(); ++row)
     {
@@ -178,7 +158,7 @@ template <typename NewState> void OxDetailListFlowSectionSettingDlg::SetCheckMar
             OX_UI_WARN(L"pStoreyItem为空");
             continue;
         }
-        storeyItem->setCheckState(0, newState(storeyItem->checkState(0)));
+        visit(storeyItem, nullptr);
         for (int index = 0; index < storeyItem->childCount(); ++index)
         {
             QTreeWidgetItem* sectionItem = storeyItem->child(index);
@@ -187,31 +167,15 @@ template <typename NewState> void OxDetailListFlowSectionSettingDlg::SetCheckMar
                 OX_UI_WARN(L"pSectionItem为空");
                 continue;
             }
-            sectionItem->setCheckState(0, newState(sectionItem->checkState(0)));
+            visit(storeyItem, sectionItem);
         }
     }
-    onCheckMarksChanged();
 }
 
 void OxDetailListFlowSectionSettingDlg::OnTreeItemClicked(QTreeWidgetItem* item, int column)
 {
     OxQWidgetUtils::UpdataTreeWidgetItemCheckStatus(m_pTreeWidget, item, column);
     onCheckMarksChanged();
-}
-
-void OxDetailListFlowSectionSettingDlg::OnInvertSelect()
-{
-    SetCheckMarks(InvertedCheckState);
-}
-
-void OxDetailListFlowSectionSettingDlg::OnSelectAll()
-{
-    SetCheckMarks([](Qt::CheckState) { return Qt::Checked; });
-}
-
-void OxDetailListFlowSectionSettingDlg::OnUnSelectAll()
-{
-    SetCheckMarks([](Qt::CheckState) { return Qt::Unchecked; });
 }
 
 } // namespace ox

@@ -27,10 +27,15 @@ protected:
     void updateScopeSettingBuilder() override;
     void initDialog() override;
     void initConnect() override;
+    void setCheckMarks(const CheckStateChange& newState) override;
 
 private:
     void initWidgetData();
     OxDetailListFlowSectionSettingBuilder* GetFlowSectionSettingBuilder() const;
+    // Visits each storey item (with a null section) and then each of its section items, in tree
+    // order.
+    void forEachItem(
+        const std::function<void(QTreeWidgetItem* storeyItem, QTreeWidgetItem* sectionItem)>& visit) const;
     // Every storey's and section's new mark from its current one.
     template <typename NewState> void SetCheckMarks(NewState newState);
 
@@ -38,9 +43,6 @@ private:
 
 protected slots:
     void OnTreeItemClicked(QTreeWidgetItem* item, int column);
-    void OnInvertSelect() override;
-    void OnSelectAll() override;
-    void OnUnSelectAll() override;
 };
 
 } // namespace ox

@@ -6,6 +6,7 @@
 #include "OxUiTable.h"
 #include "WyTitleBar.h"
 
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -162,6 +163,28 @@ void OxDetailListScopeSettingDlgBase::setWidgetTexts(const std::wstring& title)
     m_pRilpTitle->setText(title);
 }
 
+void OxDetailListScopeSettingDlgBase::completeDialog(const std::wstring& title)
+{
+    initItemWidget();
+    raiseWidgets();
+    setWidgetTexts(title);
+}
+
+void OxDetailListScopeSettingDlgBase::placeItemWidget(QAbstractItemView* pItemWidget, const char* objectName)
+{
+    pItemWidget->setObjectName(objectName);
+    pItemWidget->setMouseTracking(false);
+    pItemWidget->setFrameShape(QFrame::Box);
+    pItemWidget->setLineWidth(1);
+    pItemWidget->setAlternatingRowColors(true);
+    if (m_pGridLayout == nullptr)
+    {
+        OX_UI_WARN(L"m_pGridLayout为空");
+        return;
+    }
+    m_pGridLayout->addWidget(pItemWidget, 0, 0, 1, 1);
+}
+
 void OxDetailListScopeSettingDlgBase::onCheckMarksChanged()
 {
     updateScopeSettingBuilder();
@@ -201,6 +224,21 @@ void OxDetailListScopeSettingDlgBase::OnCancle()
     else
         m_pScopeSettingBuilder->RestoreSelection();
     reject();
+}
+
+void OxDetailListScopeSettingDlgBase::OnInvertSelect()
+{
+    setCheckMarks(InvertedCheckState);
+}
+
+void OxDetailListScopeSettingDlgBase::OnSelectAll()
+{
+    setCheckMarks([](Qt::CheckState) { return Qt::Checked; });
+}
+
+void OxDetailListScopeSettingDlgBase::OnUnSelectAll()
+{
+    setCheckMarks([](Qt::CheckState) { return Qt::Unchecked; });
 }
 
 } // namespace ox

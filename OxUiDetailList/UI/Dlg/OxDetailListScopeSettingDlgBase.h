@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QPoint>
 
+#include <functional>
 #include <string>
 
+class QAbstractItemView;
 class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
@@ -49,6 +51,13 @@ protected:
     void initLayouts();
     void raiseWidgets();
     void setWidgetTexts(const std::wstring& title);
+    // The derived dialog's part of initDialog: its item widget, the stacking, the texts.
+    void completeDialog(const std::wstring& title);
+    // The look the item widgets share, and their place left of the selection buttons.
+    void placeItemWidget(QAbstractItemView* pItemWidget, const char* objectName);
+    // Gives every item the mark `newState` makes of its current one, then writes the builder.
+    using CheckStateChange = std::function<Qt::CheckState(Qt::CheckState)>;
+    virtual void setCheckMarks(const CheckStateChange& newState) = 0;
     // After the marks changed: into the builder, then the OK button.
     void onCheckMarksChanged();
     // The mark "反选" gives: checked and unchecked swap, a partial mark stays.
@@ -71,9 +80,9 @@ protected slots:
     void onMoveRequested(const QPoint& cursorPos, const QPoint& offset);
     virtual void OnApply();
     virtual void OnCancle();
-    virtual void OnInvertSelect() = 0;
-    virtual void OnSelectAll() = 0;
-    virtual void OnUnSelectAll() = 0;
+    virtual void OnInvertSelect();
+    virtual void OnSelectAll();
+    virtual void OnUnSelectAll();
 };
 
 } // namespace ox
