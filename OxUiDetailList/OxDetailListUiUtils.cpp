@@ -1,7 +1,10 @@
 #include "OxDetailListUiUtils.h"
 
 #include "IDocument.h"
+#include "IExternalObject.h"
+#include "IGenericElement.h"
 #include "IOxDetailListTable.h"
+#include "IOxDetailListTemplate.h"
 #include "OxUiDebugWarn.h"
 
 namespace ox
@@ -38,6 +41,28 @@ tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::Element
     if (!pTemplateElement)
         OX_UI_WARN(L"明细表模板元素不存在");
     return pTemplateElement;
+}
+
+IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const tolv::ElementId& templateId,
+                                             std::wstring& problem)
+{
+    if (!pDocument)
+    {
+        problem = L"pDoc为空";
+        return nullptr;
+    }
+    tolv::IGenericElement* pGenericElement =
+        tolv::quick_cast<tolv::IGenericElement>(pDocument->GetElement(templateId));
+    if (!pGenericElement)
+    {
+        problem = L"明细表模板元素不存在";
+        return nullptr;
+    }
+    IOxDetailListTemplate* pTemplate =
+        dynamic_cast<IOxDetailListTemplate*>(pGenericElement->GetExternalObject());
+    if (!pTemplate)
+        problem = L"元素不是明细表模板";
+    return pTemplate;
 }
 
 } // namespace DetailListUiUtils
