@@ -1,16 +1,265 @@
 #include "OxDetailListUiUtils.h"
 
+#include "ICategoryLibrary.h"
 #include "IDocument.h"
+#include "IElementBasicInformation.h"
+#include "IElementParameters.h"
 #include "IExternalObject.h"
+#include "IFamily.h"
+#include "IFamilyType.h"
 #include "IGenericElement.h"
+#include "IInstance.h"
+#include "ILinkElementProxy.h"
+#include "IOxDetailListCategoryParamsManager.h"
 #include "IOxDetailListTable.h"
 #include "IOxDetailListTemplate.h"
+#include "IParameter.h"
+#include "IParameterDefinition.h"
+#include "Interaction/OxDetailListParamInfoMapManager.h"
+#include "OxDetailListUtil.h"
+#include "OxDocumentUtils.h"
 #include "OxUiDebugWarn.h"
+#include "ParameterTypeIds.h"
+#include "RilpDocUtils.h"
+#include "StructureCategoryUtils.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
 
 namespace ox
 {
 namespace DetailListUiUtils
 {
+
+namespace
+{
+
+using ParamList = std::vector<const tolv::IParameter*>;
+using Warn = DeveloperWarn;
+
+// One pass over the sources of a gathering: the names that every source so far offers.
+struct SourcePass
+{
+    std::vector<std::wstring> commonNames;
+    int sourceCount = 0;
+};
+
+// What one gathering for a category collects: each displayable parameter once by name, in
+// order of first appearance, every one of them registered for the document.
+class ParamGathering
+{
+public:
+    ParamGathering(tolv::IDocument* pDoc, const IOxDetailListCategoryParamsManager* pCatalogue,
+                   const tolv::UniIdentity& categoryUid)
+        : m_pDoc(pDoc), m_pCatalogue(pCatalogue), m_categoryUid(categoryUid),
+          m_registry(OxDetailListParamInfoMapManager::Get()->GetNameToParamInfoMapFW(pDoc->GetRuntimeId()))
+    {
+    }
+
+    // A source counts even when it offers nothing displayable: then no name is common.
+    void TakeInSource(const ParamList& params, SourcePass& pass)
+    {
+        std::vector<std::wstring> sourceNames;
+        for (const tolv::IParameter* pParam : params)
+        {
+            if (!pParam || !pParam->IsValidParameter())
+                continue;
+            const std::wstring name = pParam->GetName();
+            if (!m_pCatalogue->IsParamDisplayable(m_pDoc, m_categoryUid, name))
+                continue;
+            sourceNames.push_back(name);
+            Describe(*pParam);
+        }
+        pass.commonNames =
+            pass.sourceCount == 0 ? sourceNames : IntersectNameLists(pass.commonNames, sourceNames);
+        ++pass.sourceCount;
+    }
+
+    // Everything gathered, or the registry's descriptions of the common names.
+    std::vector<OxDetailListParamInfo> Result(const std::vector<std::wstring>& commonNames, bool onlyCommon,
+                                              const Warn& warn) const
+    {
+        if (!onlyCommon)
+            return m_infos;
+        std::vector<OxDetailListParamInfo> common;
+        for (const std::wstring& name : commonNames)
+        {
+            const auto found = m_registry.find(name);
+            if (found == m_registry.end())
+                warn(L"没有找到参数：" + name);
+            else
+                common.push_back(found->second);
+        }
+        return common;
+    }
+
+private:
+    void Describe(const tolv::IParameter& param)
+    {
+        const std::wstring name = param.GetName();
+        if (!m_names.insert(name).second)
+            return;
+        const OxDetailListParamInfo info(name, OxDetailListUtil::GetParametertValueType(&param),
+                                         param.GetParameterDefinitionUid(), false, false, std::wstring());
+        m_infos.push_back(info);
+        // A description registered earlier, by the catalogue or another writer, stays.
+        m_registry.emplace(name, info);
+    }
+
+    tolv::IDocument* m_pDoc;
+    const IOxDetailListCategoryParamsManager* m_pCatalogue;
+    tolv::UniIdentity m_categoryUid;
+    OxDetailListParamInfoMapManager::NameToParamInfoMap& m_registry;
+    std::vector<OxDetailListParamInfo> m_infos;
+    std::set<std::wstring> m_names;
+};
+
+const ParamList& Cache(TypeParamInfoCache& cache, const tolv::IElement& element, const ParamList& params)
+{
+    std::vector<tolv::OwnerPtr<tolv::IParameter>>& clones = cache[element.GetElementId().AsInt64()];
+    for (const tolv::IParameter* pParam : params)
+        clones.push_back(pParam->Clone());
+    return params;
+}
+
+// The cached parameters of the element, or null when it has no entry yet.
+const std::vector<tolv::OwnerPtr<tolv::IParameter>>* Cached(const TypeParamInfoCache& cache,
+                                                            const tolv::IElement& element)
+{
+    const auto found = cache.find(element.GetElementId().AsInt64());
+    return found == cache.end() ? nullptr : &found->second;
+}
+
+ParamList Plain(const std::vector<tolv::OwnerPtr<tolv::IParameter>>& clones)
+{
+    ParamList params;
+    for (const tolv::OwnerPtr<tolv::IParameter>& opClone : clones)
+        params.push_back(opClone.get());
+    return params;
+}
+
+// Appends the element's own parameters; false (warned) without parameter access.
+bool GetOwnParams(const tolv::IElement& element, ParamList& params, const Warn& warn)
+{
+    const tolv::IElementParameters* pParams = element.GetElementParameters();
+    if (!pParams)
+    {
+        warn(L"元素的参数为空");
+        return false;
+    }
+    const ParamList own = pParams->GetAllParameters();
+    params.insert(params.end(), own.begin(), own.end());
+    return true;
+}
+
+// An instance's own parameters followed by its type's; false (warned) when either is missing.
+bool GetInstanceAndTypeParams(const tolv::IElement& instance, ParamList& params, const Warn& warn)
+{
+    const tolv::IElementBasicInformation* pBasicInfo = instance.GetBasicInformation();
+    const tolv::IElement* pTypeElement = pBasicInfo ? pBasicInfo->GetTypeElement() : nullptr;
+    if (!pTypeElement)
+    {
+        warn(L"实例的类型为空");
+        return false;
+    }
+    ParamList instanceAndTypeParams;
+    if (!GetOwnParams(instance, instanceAndTypeParams, warn) ||
+        !GetOwnParams(*pTypeElement, instanceAndTypeParams, warn))
+        return false;
+    params = instanceAndTypeParams;
+    return true;
+}
+
+using GetSourceParams = std::function<bool(const tolv::IElement&, ParamList&, const Warn&)>;
+
+// Takes in each element that `accepts` as a source: its cached parameters, or those that
+// `getParams` gives, cached then. Null elements and those whose parameters are missing are
+// skipped without counting.
+void TakeInElements(const std::vector<tolv::IElement*>& elements,
+                    const std::function<bool(tolv::IElement*)>& accepts, const GetSourceParams& getParams,
+                    TypeParamInfoCache& cache, ParamGathering& gathering, SourcePass& pass, const Warn& warn)
+{
+    for (tolv::IElement* pElement : elements)
+    {
+        if (!pElement)
+        {
+            warn(L"元素为空");
+            continue;
+        }
+        if (!accepts(pElement))
+            continue;
+        if (const auto* pCached = Cached(cache, *pElement))
+        {
+            gathering.TakeInSource(Plain(*pCached), pass);
+            continue;
+        }
+        ParamList params;
+        if (getParams(*pElement, params, warn))
+            gathering.TakeInSource(Cache(cache, *pElement, params), pass);
+    }
+}
+
+// The family types under the top category, each a source; link proxies stand for their element.
+void TakeInFamilyTypes(const tolv::IDocument& doc, const tolv::UniIdentity& topCategoryUid,
+                       ParamGathering& gathering, SourcePass& pass)
+{
+    for (tolv::IElement* pElement : doc.GetElementsByCategory(topCategoryUid))
+    {
+        if (const tolv::ILinkElementProxy* pProxy = tolv::quick_cast<tolv::ILinkElementProxy>(pElement))
+            pElement = pProxy->GetLinkedElement();
+        const tolv::IFamily* pFamily = tolv::quick_cast<tolv::IFamily>(pElement);
+        if (!pFamily)
+            continue;
+        for (const tolv::IFamilyType* pType : pFamily->GetFamilyTypes())
+        {
+            if (pType)
+                gathering.TakeInSource(pType->GetParameters(), pass);
+        }
+    }
+}
+
+// What every gathering starts from.
+struct GatheringInputs
+{
+    tolv::IDocument* pDoc = nullptr;
+    std::vector<tolv::IElement*> elements;
+    const IOxDetailListCategoryParamsManager* pCatalogue = nullptr;
+};
+
+// False for a category without elements in the current document, and (warned) without a
+// current document or a catalogue.
+bool GetGatheringInputs(const tolv::UniIdentity& categoryUid, GatheringInputs& inputs, const Warn& warn)
+{
+    inputs.pDoc = OxDocumentUtils::GetCurrentDocument();
+    if (!inputs.pDoc)
+    {
+        warn(L"pDoc为空");
+        return false;
+    }
+    inputs.elements = RilpDocUtils::GetElementsByCategory(inputs.pDoc, categoryUid);
+    if (inputs.elements.empty())
+        return false;
+    inputs.pCatalogue = IOxDetailListCategoryParamsManager::Get();
+    if (!inputs.pCatalogue)
+    {
+        warn(L"pCategoryParamsManager为空");
+        return false;
+    }
+    return true;
+}
+
+bool IsGenericElement(tolv::IElement* pElement)
+{
+    return tolv::quick_cast<tolv::IGenericElement>(pElement) != nullptr;
+}
+
+bool IsInstance(tolv::IElement* pElement)
+{
+    return tolv::quick_cast<tolv::IInstance>(pElement) != nullptr;
+}
+
+} // namespace
 
 tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::ElementId& tableId)
 {
@@ -43,26 +292,109 @@ tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::Element
     return pTemplateElement;
 }
 
-IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const tolv::ElementId& templateId,
-                                             std::wstring& problem)
+IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const tolv::ElementId& templateId)
 {
-    if (!pDocument)
-    {
-        problem = L"pDoc为空";
-        return nullptr;
-    }
     tolv::IGenericElement* pGenericElement =
-        tolv::quick_cast<tolv::IGenericElement>(pDocument->GetElement(templateId));
-    if (!pGenericElement)
+        tolv::quick_cast<tolv::IGenericElement>(pDocument ? pDocument->GetElement(templateId) : nullptr);
+    return pGenericElement ? dynamic_cast<IOxDetailListTemplate*>(pGenericElement->GetExternalObject())
+                           : nullptr;
+}
+
+const IOxDetailListTemplate* GetTemplateToEdit(const tolv::ElementId& templateId, const DeveloperWarn& warn)
+{
+    if (templateId == tolv::ElementId::InvalidID)
     {
-        problem = L"明细表模板元素不存在";
+        warn(L"传入的模板Id无效");
         return nullptr;
     }
-    IOxDetailListTemplate* pTemplate =
-        dynamic_cast<IOxDetailListTemplate*>(pGenericElement->GetExternalObject());
+    tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
+    if (!pDoc)
+    {
+        warn(L"pDoc为空");
+        return nullptr;
+    }
+    const IOxDetailListTemplate* pTemplate = GetDetailListTemplate(pDoc, templateId);
     if (!pTemplate)
-        problem = L"元素不是明细表模板";
+        warn(L"pDetailListTemplate为空");
     return pTemplate;
+}
+
+std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names)
+{
+    std::vector<std::wstring> unique;
+    std::set<std::wstring> seen;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(unique),
+                 [&](const std::wstring& name) { return seen.insert(name).second; });
+    return unique;
+}
+
+std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,
+                                             const std::vector<std::wstring>& second)
+{
+    const std::set<std::wstring> firstNames(first.begin(), first.end());
+    std::vector<std::wstring> common;
+    std::copy_if(second.begin(), second.end(), std::back_inserter(common),
+                 [&](const std::wstring& name) { return firstNames.count(name) > 0; });
+    return common;
+}
+
+std::vector<OxDetailListParamInfo>
+GetAdditionalDisplayedTypeParamInfosByCategory(TypeParamInfoCache& cache,
+                                               const tolv::UniIdentity& categoryUid, bool onlyCommon)
+{
+    const Warn warn = [](const std::wstring& message) { OX_UI_WARN(message); };
+    GatheringInputs inputs;
+    // Categories of generic elements are served by GetExternalObjectParamInfos.
+    if (!GetGatheringInputs(categoryUid, inputs, warn) || IsGenericElement(inputs.elements.front()))
+        return {};
+    const tolv::ICategoryLibrary* pCategoryLibrary = tolv::ICategoryLibrary::Get(inputs.pDoc);
+    if (!pCategoryLibrary)
+    {
+        warn(L"pCategoryLibrary为空");
+        return {};
+    }
+    const tolv::UniIdentity topCategoryUid =
+        StructureCategoryUtils::GetTopCategory(pCategoryLibrary->GetUidTree(), categoryUid);
+
+    ParamGathering gathering(inputs.pDoc, inputs.pCatalogue, categoryUid);
+    SourcePass familyPass;
+    TakeInFamilyTypes(*inputs.pDoc, topCategoryUid, gathering, familyPass);
+    SourcePass instancePass;
+    TakeInElements(inputs.elements, IsInstance, GetInstanceAndTypeParams, cache, gathering, instancePass,
+                   warn);
+    // Names common to every family type, then those common to every instance.
+    std::vector<std::wstring> commonNames = familyPass.commonNames;
+    commonNames.insert(commonNames.end(), instancePass.commonNames.begin(), instancePass.commonNames.end());
+    return gathering.Result(UniqueNames(commonNames), onlyCommon, warn);
+}
+
+std::vector<OxDetailListParamInfo>
+GetExternalObjectParamInfos(TypeParamInfoCache& cache, const tolv::UniIdentity& categoryUid, bool onlyCommon)
+{
+    const Warn warn = [](const std::wstring& message) { OX_UI_WARN(message); };
+    GatheringInputs inputs;
+    if (!GetGatheringInputs(categoryUid, inputs, warn))
+        return {};
+    ParamGathering gathering(inputs.pDoc, inputs.pCatalogue, categoryUid);
+    SourcePass pass;
+    TakeInElements(inputs.elements, IsGenericElement, GetOwnParams, cache, gathering, pass, warn);
+    return gathering.Result(UniqueNames(pass.commonNames), onlyCommon, warn);
+}
+
+tolv::UniIdentity GetParameterDisplayType(const tolv::OwnerPtr<tolv::IParameter>& opParameter)
+{
+    if (!opParameter)
+    {
+        OX_UI_WARN(L"opParameter为空");
+        return tolv::GetParameterTypeId_Invalid();
+    }
+    const tolv::IParameterDefinition* pDefinition = opParameter->GetParameterDefinition();
+    if (!pDefinition)
+    {
+        OX_UI_WARN(L"pParameterDefinition为空");
+        return tolv::GetParameterTypeId_Invalid();
+    }
+    return pDefinition->GetParameterTypeId();
 }
 
 } // namespace DetailListUiUtils

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "ElementId.h"
+#include "IParameter.h"
+#include "Int64.h"
+#include "OwnerPtr.h"
+#include "OxDetailListParamInfo.h"
+#include "UniIdentity.h"
 
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace tolv
 {
@@ -12,7 +20,16 @@ class IElement;
 
 namespace ox
 {
+
 class IOxDetailListTemplate;
+
+// The mode of a builder that edits an existing template (any other mode: a new one).
+constexpr int DetailListEditMode = 1;
+
+// Clones of element parameters, by the value of the element's id: an instance's own parameters
+// followed by its type's, or a generic element's own. Kept by the category-and-parameter
+// builder so that repeated gatherings do not ask the platform again.
+using TypeParamInfoCache = std::map<tolv::Int64, std::vector<tolv::OwnerPtr<tolv::IParameter>>>;
 
 namespace DetailListUiUtils
 {
@@ -20,10 +37,34 @@ namespace DetailListUiUtils
 // The template element of a detail-list table, or null (with a developer warning).
 tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::ElementId& tableId);
 
-// The detail-list template that the element `templateId` carries, or null with the reason in
-// `problem`, for the caller's warning.
-IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const tolv::ElementId& templateId,
-                                             std::wstring& problem);
+// Raises a developer warning under the name of the function that hands it in.
+using DeveloperWarn = std::function<void(const std::wstring&)>;
+
+// The detail-list template of that element of the document, or null.
+IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const tolv::ElementId& templateId);
+// The template of that id in the current document, for a builder in edit mode; null, with a
+// warning, for an invalid id, without a current document or for an element that is no template.
+const IOxDetailListTemplate* GetTemplateToEdit(const tolv::ElementId& templateId, const DeveloperWarn& warn);
+
+// Each name once, in order of first occurrence.
+std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names);
+// The names of `second`, in its order and with its repetitions, that `first` holds.
+std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,
+                                             const std::vector<std::wstring>& second);
+
+// The displayable parameters of the current document's family types under the category's top
+// category and of the category's instances (their own and their types'), each registered in
+// the parameter registry. All of them once by name, family types first; or, with onlyCommon,
+// the registry's descriptions of the names that every family type or every instance offers.
+// Empty for a category without elements or one of generic elements.
+std::vector<OxDetailListParamInfo>
+GetAdditionalDisplayedTypeParamInfosByCategory(TypeParamInfoCache& cache,
+                                               const tolv::UniIdentity& categoryUid, bool onlyCommon);
+// The same for the own parameters of the category's generic elements (external objects).
+std::vector<OxDetailListParamInfo>
+GetExternalObjectParamInfos(TypeParamInfoCache& cache, const tolv::UniIdentity& categoryUid, bool onlyCommon);
+// The parameter type of the parameter's definition; the invalid type without one.
+tolv::UniIdentity GetParameterDisplayType(const tolv::OwnerPtr<tolv::IParameter>& opParameter);
 
 } // namespace DetailListUiUtils
 } // namespace ox

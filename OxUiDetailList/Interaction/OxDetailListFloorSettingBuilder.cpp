@@ -40,11 +40,10 @@ bool OxDetailListFloorSettingBuilder::UpdateBuilderInfosByTemplateId(const tolv:
 
 bool OxDetailListFloorSettingBuilder::Save(const tolv::ElementId& templateId)
 {
-    std::wstring problem;
-    IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId, problem);
+    IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
     if (!pTemplate)
     {
-        OX_UI_WARN(problem);
+        OX_UI_WARN(L"pDetailListTemplate为空");
         return false;
     }
     // No storey leaves the root null: the stored text is then the JSON null value.
@@ -91,17 +90,16 @@ bool OxDetailListFloorSettingBuilder::GetTotalFloors()
 
 bool OxDetailListFloorSettingBuilder::GetSelectedFloorFromTemplate(const tolv::ElementId& templateId)
 {
-    std::wstring problem;
-    const IOxDetailListTemplate* pTemplate =
-        DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId, problem);
+    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
     if (!pTemplate)
     {
-        OX_UI_WARN(problem);
+        OX_UI_WARN(L"pDetailListTemplate为空");
         return false;
     }
     if (pTemplate->GetStatisticalScopeType() != OxDetailListStatisticalScopeType::Floor)
         return true;
 
+    std::wstring problem;
     Json::Value floors;
     std::vector<std::wstring> storedFloors;
     const OxDetailListScopeSettingJson::ReadResult result = OxDetailListScopeSettingJson::ReadMember(

@@ -20,12 +20,16 @@ namespace
 const char* const FlowSectionsMember = "流水段";
 
 // The stored storeys with their flow sections; false unless every storey holds a list of names.
+// A storey name holding a NUL is refused too: the indenting writer cuts member names there, so
+// it could not be saved back.
 bool ReadFlowSections(const Json::Value& storeys, OxDetailListFlowSectionSettingBuilder::FlowSectionMap& read)
 {
     if (!storeys.isObject())
         return false;
     for (const std::string& storey : storeys.getMemberNames())
     {
+        if (storey.find('\0') != std::string::npos)
+            return false;
         std::vector<std::wstring> names;
         if (!OxDetailListScopeSettingJson::ReadNames(storeys[storey], names))
             return false;
@@ -57,11 +61,10 @@ bool OxDetailListFlowSectionSettingBuilder::UpdateBuilderInfosByTemplateId(const
 
 bool OxDetailListFlowSectionSettingBuilder::Save(const tolv::ElementId& templateId)
 {
-    std::wstring problem;
-    IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId, problem);
+    IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
     if (!pTemplate)
     {
-        OX_UI_WARN(problem);
+        OX_UI_WARN(L"pDetailListTemplate为空");
         return false;
     }
     // Nothing selected leaves the root null: the stored text is then the JSON null value.
@@ -118,17 +121,16 @@ bool OxDetailListFlowSectionSettingBuilder::GetTotalFlowSections()
 bool OxDetailListFlowSectionSettingBuilder::GetSelectedFlowSectionsFromTemplate(
     const tolv::ElementId& templateId)
 {
-    std::wstring problem;
-    const IOxDetailListTemplate* pTemplate =
-        DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId, problem);
+    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
     if (!pTemplate)
     {
-        OX_UI_WARN(problem);
+        OX_UI_WARN(L"pDetailListTemplate为空");
         return false;
     }
     if (pTemplate->GetStatisticalScopeType() != OxDetailListStatisticalScopeType::FlowSection)
         return true;
 
+    std::wstring problem;
     Json::Value storeys;
     FlowSectionMap storedFlowSections;
     const OxDetailListScopeSettingJson::ReadResult result = OxDetailListScopeSettingJson::ReadMember(

@@ -4,6 +4,7 @@
 #include "IExternalObject.h"
 #include "IGenericElement.h"
 #include "ILevel.h"
+#include "OxDetailListUiUtils.h"
 
 namespace tolv
 {
@@ -32,7 +33,7 @@ public:
 protected:
     OxDetailListScopeSettingBuilderBase(tolv::IDocument* pDoc, int mode) : m_pDoc(pDoc), m_mode(mode) {}
 
-    bool IsEditMode() const { return m_mode == 1; }
+    bool IsEditMode() const { return m_mode == DetailListEditMode; }
 
     // The storey object of a storey element, or null.
     static const ILevel* GetLevel(const tolv::IElement* pElement)

@@ -18,8 +18,7 @@ OxDetailListStatisticalScopeBuilder::OxDetailListStatisticalScopeBuilder(tolv::I
           new OxDetailListFlowSectionSettingBuilder(pDoc, mode, templateId)),
       m_pDoc(pDoc)
 {
-    // Mode 1 edits an existing template.
-    if (mode == 1)
+    if (mode == DetailListEditMode)
         UpdateBuilderInfosByTemplateId(templateId);
 }
 
@@ -32,12 +31,10 @@ void OxDetailListStatisticalScopeBuilder::UpdateBuilderInfosByTemplateId(const t
         OX_UI_WARN(L"传入的模板Id无效");
         return;
     }
-    std::wstring problem;
-    const IOxDetailListTemplate* pTemplate =
-        DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId, problem);
+    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
     if (!pTemplate)
     {
-        OX_UI_WARN(problem);
+        OX_UI_WARN(L"pDetailListTemplate为空");
         return;
     }
     m_statisticalScopeType = pTemplate->GetStatisticalScopeType();
@@ -73,11 +70,10 @@ bool OxDetailListStatisticalScopeBuilder::SaveSelectedElementToTemplate(const to
         OX_UI_WARN(L"传入的模板Id无效");
         return false;
     }
-    std::wstring problem;
-    IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId, problem);
+    IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
     if (!pTemplate)
     {
-        OX_UI_WARN(problem);
+        OX_UI_WARN(L"pDetailListTemplate为空");
         return false;
     }
     std::vector<tolv::ElementId>& templateIds = pTemplate->GetSelectedElementIdsFW();

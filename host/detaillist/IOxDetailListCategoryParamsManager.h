@@ -19,8 +19,12 @@ namespace ox
 class IOxDetailListCategoryParamsManager
 {
 public:
-    // The catalogue of the data folder; never null (empty when its files are missing).
+    // The catalogue of the data folder (empty when its files are missing), or the one installed
+    // in its place; null only while null is installed.
     static IOxDetailListCategoryParamsManager* Get();
+    // Puts `catalogue` (kept by the caller; null for none) in place of the one Get answers, and
+    // answers the one it replaces, so that a caller can put it back. For tests.
+    static IOxDetailListCategoryParamsManager* Install(IOxDetailListCategoryParamsManager* catalogue);
 
     virtual ~IOxDetailListCategoryParamsManager() = default;
 

@@ -20,6 +20,20 @@ tolv::UniIdentity TopCategoryOf(const tolv::IDocument* document, const tolv::Uni
     return top.IsValid() ? top : categoryUid;
 }
 
+// The data folder's files are read on the first use of the catalogue only.
+IOxDetailListCategoryParamsManager* ShippedCatalogue()
+{
+    static OxDetailListCategoryParamsManager manager(OxDetailListDataFiles::GetCategoriesFilePath(),
+                                                     OxDetailListDataFiles::GetDatabaseFilePath());
+    return &manager;
+}
+
+IOxDetailListCategoryParamsManager*& InstalledCatalogue()
+{
+    static IOxDetailListCategoryParamsManager* catalogue = ShippedCatalogue();
+    return catalogue;
+}
+
 bool HasName(const std::vector<OxDetailListParamInfo>& parameters, const std::wstring& name)
 {
     return std::any_of(parameters.begin(), parameters.end(),
@@ -29,9 +43,15 @@ bool HasName(const std::vector<OxDetailListParamInfo>& parameters, const std::ws
 
 IOxDetailListCategoryParamsManager* IOxDetailListCategoryParamsManager::Get()
 {
-    static OxDetailListCategoryParamsManager manager(OxDetailListDataFiles::GetCategoriesFilePath(),
-                                                     OxDetailListDataFiles::GetDatabaseFilePath());
-    return &manager;
+    return InstalledCatalogue();
+}
+
+IOxDetailListCategoryParamsManager*
+IOxDetailListCategoryParamsManager::Install(IOxDetailListCategoryParamsManager* catalogue)
+{
+    IOxDetailListCategoryParamsManager* previous = InstalledCatalogue();
+    InstalledCatalogue() = catalogue;
+    return previous;
 }
 
 OxDetailListCategoryParamsManager::OxDetailListCategoryParamsManager(const std::wstring& categoriesPath,

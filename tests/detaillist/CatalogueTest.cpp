@@ -123,6 +123,20 @@ TEST(CatalogueTest, TheShippedCatalogueHoldsWhatThePresetsNeed)
     EXPECT_TRUE(catalogue->IsParamDisplayable(&model.Doc(), S::BICU_SHEAR_WALL, L"族里的参数"));
 }
 
+TEST_F(CatalogueFilesTest, AnInstalledCatalogueStandsInForTheShippedOneUntilItIsPutBack)
+{
+    ox::IOxDetailListCategoryParamsManager* shipped = ox::IOxDetailListCategoryParamsManager::Get();
+    ox::OxDetailListCategoryParamsManager own(
+        Write("own.xml", "<DetailListCategories><Own/></DetailListCategories>"), Missing("none.db"));
+    EXPECT_EQ(ox::IOxDetailListCategoryParamsManager::Install(&own), shipped);
+    EXPECT_EQ(ox::IOxDetailListCategoryParamsManager::Get()->GetGroupNames(),
+              (std::vector<std::wstring>{L"Own"}));
+    EXPECT_EQ(ox::IOxDetailListCategoryParamsManager::Install(nullptr), &own);
+    EXPECT_EQ(ox::IOxDetailListCategoryParamsManager::Get(), nullptr);
+    EXPECT_EQ(ox::IOxDetailListCategoryParamsManager::Install(shipped), nullptr);
+    EXPECT_EQ(ox::IOxDetailListCategoryParamsManager::Get(), shipped);
+}
+
 TEST_F(CatalogueFilesTest, HiddenNamesOfTheTopCategoryApplyToItsSubCategories)
 {
     const std::wstring xml =

@@ -206,7 +206,7 @@ TEST_F(ScopeSettingBuilderTest, WithoutADocumentNothingIsListedAndEveryCallWarns
 
     // A stale template id: the element is gone.
     OxDetailListFlowSectionSettingBuilder stale(m_doc.Get(), EditMode, tolv::ElementId(987654));
-    EXPECT_EQ(m_warnings.Messages().back(), L"明细表模板元素不存在");
+    EXPECT_EQ(m_warnings.Messages().back(), L"pDetailListTemplate为空");
     EXPECT_FALSE(stale.GetAllFlowSections().empty());
 }
 
@@ -279,6 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedText{Scope::FlowSection, L"{\"流水段\":{\"1F\":\"一段\"}}"},
                       MalformedText{Scope::FlowSection, L"{\"流水段\":{\"1F\":[\"一段\"],\"2F\":[true]}}"},
                       MalformedText{Scope::FlowSection, L"{\"流水段\":{\"1F\":{\"一段\":[]}}}"},
-                      MalformedText{Scope::FlowSection, std::wstring(5000, L'{')}));
+                      MalformedText{Scope::FlowSection, std::wstring(5000, L'{')},
+                      // A storey name with a NUL could not be written back whole.
+                      MalformedText{Scope::FlowSection, L"{\"流水段\":{\"2\\u0000F\":[\"一段\"]}}"}));
 
 } // namespace

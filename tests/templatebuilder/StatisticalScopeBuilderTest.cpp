@@ -126,7 +126,7 @@ TEST_F(StatisticalScopeBuilderTest, ASaveIntoATemplateThatIsGoneFails)
         builder.SetStatisticalScopeType(type);
         WarningLog::Clear();
         EXPECT_FALSE(builder.SaveStatisticalScopeSettingToTemplate(tolv::ElementId(987654))) << type;
-        EXPECT_EQ(m_warnings.Messages(), std::vector<std::wstring>{L"明细表模板元素不存在"}) << type;
+        EXPECT_EQ(m_warnings.Messages(), std::vector<std::wstring>{L"pDetailListTemplate为空"}) << type;
     }
     EXPECT_FALSE(builder.SaveSelectedElementToTemplate(tolv::ElementId::InvalidID));
 }
