@@ -199,10 +199,7 @@ void OxCreateDetailListDlg::InitCategoryTree()
 {
     OxDetailListCategoryAndParamBuilder* pBuilder = GetCategoryAndParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListCategoryAndParamBuilder为空");
         return;
-    }
     ClearTreeWidget(m_Ui.familyNameTree);
     PrepareTree(m_Ui.familyNameTree);
     tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
@@ -259,10 +256,7 @@ void OxCreateDetailListDlg::UpdateCategoriesCheckStatus()
 {
     OxDetailListCategoryAndParamBuilder* pBuilder = GetCategoryAndParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListCategoryAndParamBuilder为空");
         return;
-    }
     const SelectedCategories& selection = pBuilder->GetSelectedCategories();
     for (int i = 0; i < m_Ui.familyNameTree->topLevelItemCount(); ++i)
     {
@@ -317,10 +311,7 @@ void OxCreateDetailListDlg::UpdateSelectedItemInfoToBuilder(SelectedCategories& 
 {
     OxDetailListCategoryAndParamBuilder* pBuilder = GetCategoryAndParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListCategoryAndParamBuilder为空");
         return;
-    }
     selection.clear();
     for (int i = 0; i < m_Ui.familyNameTree->topLevelItemCount(); ++i)
     {
@@ -387,10 +378,7 @@ void OxCreateDetailListDlg::OnCategoryTreeItemClicked(QTreeWidgetItem* item, int
 {
     OxDetailListCategoryAndParamBuilder* pBuilder = GetCategoryAndParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListCategoryAndParamBuilder为空");
         return;
-    }
     // The marks live in column 0 whichever column was clicked.
     OxQWidgetUtils::UpdataTreeWidgetItemCheckStatus(m_Ui.familyNameTree, item, 0);
     UpdateSelectedItemInfoToBuilder(pBuilder->GetSelectedCategories());
@@ -401,10 +389,7 @@ void OxCreateDetailListDlg::UpdateParamsTree()
 {
     OxDetailListCategoryAndParamBuilder* pBuilder = GetCategoryAndParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListCategoryAndParamBuilder为空");
         return;
-    }
     if (pBuilder->IsOnlyDisplaySameParams())
         pBuilder->BuildSameParamNames();
     else
@@ -430,10 +415,7 @@ void OxCreateDetailListDlg::UpdateParamsTreeDisable()
 {
     OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListSelectedParamBuilder为空");
         return;
-    }
     // A chosen column is offered no second time.
     for (QTreeWidgetItemIterator it(m_Ui.paramtersTree); *it; ++it)
         (*it)->setDisabled(pBuilder->IsParamSelected((*it)->text(0).toStdWString()));
@@ -443,10 +425,7 @@ void OxCreateDetailListDlg::OnDisplayCommonAttributesStatusChange(bool status)
 {
     OxDetailListCategoryAndParamBuilder* pBuilder = GetCategoryAndParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListCategoryAndParamBuilder为空");
         return;
-    }
     pBuilder->SetOnlyDisplaySameParams(status);
     UpdateParamsTree();
 }
@@ -465,10 +444,7 @@ void OxCreateDetailListDlg::UpdateCheckBoxStatus()
     const OxDetailListCategoryAndParamBuilder* pCategoryBuilder = GetCategoryAndParamBuilder();
     const OxDetailListSelectedParamBuilder* pSelectedBuilder = GetSelectedParamBuilder();
     if (!pCategoryBuilder || !pSelectedBuilder)
-    {
-        OX_UI_WARN(L"子构建器为空");
         return;
-    }
     m_Ui.checkBox_commonAttribute->setChecked(pCategoryBuilder->IsOnlyDisplaySameParams());
     m_Ui.checkBox_merge->setChecked(pSelectedBuilder->IsMergeSameLines());
     m_Ui.checkBox_total->setChecked(pSelectedBuilder->IsDisplayTotalLines());
@@ -487,10 +463,7 @@ void OxCreateDetailListDlg::AddParamNameToParamList(const std::wstring& name)
 {
     OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListSelectedParamBuilder为空");
         return;
-    }
     if (name.empty())
         return;
     InsertParamListRow(m_Ui.selParamList->count(), name);
@@ -502,10 +475,7 @@ void OxCreateDetailListDlg::UpdateParamList()
 {
     const OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListSelectedParamBuilder为空");
         return;
-    }
     ClearListWidget(m_Ui.selParamList);
     const std::vector<std::wstring>& names = pBuilder->GetSelectedParams();
     for (size_t i = 0; i < names.size(); ++i)
@@ -533,10 +503,7 @@ void OxCreateDetailListDlg::UpdateListItemStatus(QListWidgetItem* item)
     }
     OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
     if (!pBuilder)
-    {
-        OX_UI_WARN(L"m_opOxDetailListSelectedParamBuilder为空");
         return;
-    }
     const std::wstring name = item->text().toStdWString();
     // A column is marked either summed or subtotalled; summing wins.
     const bool summed = Contains(pBuilder->GetSumWords(), name);
@@ -561,9 +528,11 @@ void OxCreateDetailListDlg::UpdateSumAndTotalBtnStatus()
     }
     const std::wstring name = pCurrentItem->text().toStdWString();
     OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
-    if (!pBuilder || !m_pDoc)
+    if (!pBuilder)
+        return;
+    if (!m_pDoc)
     {
-        OX_UI_WARN(L"m_opOxDetailListSelectedParamBuilder或m_pDoc为空");
+        OX_UI_WARN(L"m_pDoc为空");
         return;
     }
     OxDetailListParamInfoMapManager* pRegistry = OxDetailListParamInfoMapManager::Get();

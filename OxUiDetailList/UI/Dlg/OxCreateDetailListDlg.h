@@ -55,6 +55,7 @@ private slots:
     void OnDisplayCommonAttributesStatusChange(bool status);
 
 private:
+    // The builder's sub-builders; null, with a developer warning, when they are missing.
     OxDetailListCategoryAndParamBuilder* GetCategoryAndParamBuilder() const;
     OxDetailListSelectedParamBuilder* GetSelectedParamBuilder() const;
 
