@@ -5,6 +5,8 @@
 #include "BuiltInCategoryUniIdentities.h"
 #include "CreateDialogTestSupport.h"
 #include "DebugMessageMgr.h"
+#include "GuidUtils.h"
+#include "ICategoryLibrary.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
 #include "Interaction/OxDetailListSelectedParamBuilder.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
@@ -404,6 +406,33 @@ TEST_F(CreateDialogTest, AWholeGroupOfAnExistingListIsChecked)
     EXPECT_EQ(
         TreeMarks(CategoryTree(*dialog)),
         "主体结构:2 墙:2 剪力墙:2 其他墙:2 柱:2 框架柱:2 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0");
+}
+
+TEST_F(CreateDialogTest, CategoriesTheLibraryLacksOrNamesTwice)
+{
+    const tolv::UniIdentity unknown(tolv::GuidUtils::FromString(L"{0A000000-0000-0000-0000-000000000001}"));
+    const tolv::UniIdentity secondWall(
+        tolv::GuidUtils::FromString(L"{0A000000-0000-0000-0000-000000000002}"));
+    tolv::ICategoryLibrary::Get(m_document.Get())->AddCategory(secondWall, L"墙", secondWall);
+    using T = tolv::BuiltInCategoryUniIdentities;
+    interactiontest::FakeCatalogue catalogue;
+    catalogue.AddGroup(L"组", {ox::OxDetailListCategoryInfo(T::BICU_WALL, S::BICU_SHEAR_WALL),
+                               ox::OxDetailListCategoryInfo(unknown, S::BICU_FRAMED_COLUMN),
+                               ox::OxDetailListCategoryInfo(T::BICU_BEAM, unknown),
+                               ox::OxDetailListCategoryInfo(secondWall)});
+    ox::OxDetailListTemplateBuilder* pBuilder = nullptr;
+    auto dialog = MakeDialog(pBuilder);
+    std::vector<std::wstring> warnings;
+    for (const tolv::DebugWarning& warning : tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
+        warnings.push_back(warning.message);
+    EXPECT_EQ(warnings, (std::vector<std::wstring>{L"pTopCategory为空", L"pCategory为空"}));
+    // The second "墙" shares the first one's item, and with it the first one's identity.
+    EXPECT_EQ(TreeMarks(CategoryTree(*dialog)), "组:0 墙:0 剪力墙:0 梁:0");
+    ClickCategory(CategoryTree(*dialog), "+墙");
+    EXPECT_EQ(SelectionText(*pBuilder), "组: 剪力墙");
+    // A whole group is every category of it, the ones without an item too.
+    ClickCategory(CategoryTree(*dialog), "+组");
+    EXPECT_EQ(SelectionText(*pBuilder), "组: 剪力墙 框架柱 ? 墙");
 }
 
 } // namespace
