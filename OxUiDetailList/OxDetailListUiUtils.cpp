@@ -66,7 +66,7 @@ public:
             if (!pParam || !pParam->IsValidParameter())
                 continue;
             const std::wstring name = pParam->GetName();
-            if (!m_pCatalogue->IsParamDisplayable(m_pDoc, m_categoryUid, name))
+            if (!IsDisplayable(name))
                 continue;
             sourceNames.push_back(name);
             Describe(*pParam);
@@ -95,6 +95,16 @@ public:
     }
 
 private:
+    // The catalogue is asked once per name: elements of a category share most of their names.
+    bool IsDisplayable(const std::wstring& name)
+    {
+        auto found = m_displayable.find(name);
+        if (found == m_displayable.end())
+            found = m_displayable.emplace(name, m_pCatalogue->IsParamDisplayable(m_pDoc, m_categoryUid, name))
+                        .first;
+        return found->second;
+    }
+
     void Describe(const tolv::IParameter& param)
     {
         const std::wstring name = param.GetName();
@@ -113,6 +123,7 @@ private:
     OxDetailListParamInfoMapManager::NameToParamInfoMap& m_registry;
     std::vector<OxDetailListParamInfo> m_infos;
     std::set<std::wstring> m_names;
+    std::map<std::wstring, bool> m_displayable;
 };
 
 const ParamList& Cache(TypeParamInfoCache& cache, const tolv::IElement& element, const ParamList& params)

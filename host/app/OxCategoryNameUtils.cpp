@@ -2,6 +2,7 @@
 
 #include "ICategory.h"
 #include "ICategoryLibrary.h"
+#include "OxCategoryReplacementUtils.h"
 
 namespace ox
 {
@@ -10,7 +11,10 @@ QString OxCategoryNameUtils::GetName(const tolv::IDocument* pDoc, const tolv::Un
 {
     const tolv::ICategoryLibrary* pLibrary = tolv::ICategoryLibrary::Get(pDoc);
     const tolv::ICategory* pCategory = pLibrary ? pLibrary->GetCategory(categoryUid) : nullptr;
-    return QString::fromStdWString(pCategory ? pCategory->GetName() : categoryUid.GetGuidString());
+    if (!pCategory)
+        return QString::fromStdWString(categoryUid.GetGuidString());
+    return QString::fromStdWString(
+        OxCategoryReplacementUtils::GetReplacedCategoryName(pCategory->GetName(), categoryUid));
 }
 
 } // namespace ox

@@ -15,7 +15,7 @@ namespace ox
 class OxCategoryNameUtils
 {
 public:
-    // The category's name in the document's library, else its identity's text.
+    // The category's display name from its name in the document's library, else its identity's text.
     static QString GetName(const tolv::IDocument* pDoc, const tolv::UniIdentity& categoryUid);
 };
 

@@ -1,6 +1,7 @@
 #include "OxDetailListCategoryGroupsFile.h"
 
 #include "DebugMessageMgr.h"
+#include "FileSystem.h"
 #include "GuidUtils.h"
 
 #include <pugixml.hpp>
@@ -50,6 +51,12 @@ std::vector<OxDetailListCategoryInfo> ReadGroup(const pugi::xml_node& group, con
 std::vector<OxDetailListCategoryGroupsFile::Group>
 OxDetailListCategoryGroupsFile::Read(const std::wstring& path)
 {
+    std::wstring reason;
+    if (!tolv::FileSystem::CheckInputFile(path, 0, reason))
+    {
+        TOLV_DEBUG_WARN(L"无法读取类别目录：" + path + L"（" + reason + L"）", L"", L"");
+        return {};
+    }
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_file(pugi::as_utf8(path).c_str());
     if (!result)

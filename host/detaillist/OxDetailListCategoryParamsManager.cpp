@@ -24,7 +24,7 @@ tolv::UniIdentity TopCategoryOf(const tolv::IDocument* document, const tolv::Uni
 IOxDetailListCategoryParamsManager* ShippedCatalogue()
 {
     static OxDetailListCategoryParamsManager manager(OxDetailListDataFiles::GetCategoriesFilePath(),
-                                                     OxDetailListDataFiles::GetDatabaseFilePath());
+                                                     OxDetailListDataFiles::GetDatabaseFilePaths());
     return &manager;
 }
 
@@ -54,9 +54,9 @@ IOxDetailListCategoryParamsManager::Install(IOxDetailListCategoryParamsManager* 
     return previous;
 }
 
-OxDetailListCategoryParamsManager::OxDetailListCategoryParamsManager(const std::wstring& categoriesPath,
-                                                                     const std::wstring& databasePath)
-    : m_groups(OxDetailListCategoryGroupsFile::Read(categoriesPath)), m_database(databasePath)
+OxDetailListCategoryParamsManager::OxDetailListCategoryParamsManager(
+    const std::wstring& categoriesPath, const std::vector<std::wstring>& databasePaths)
+    : m_groups(OxDetailListCategoryGroupsFile::Read(categoriesPath)), m_database(databasePaths)
 {
     for (const auto& group : m_groups)
         m_groupNames.push_back(group.first);

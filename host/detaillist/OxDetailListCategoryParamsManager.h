@@ -11,7 +11,8 @@ namespace ox
 class OxDetailListCategoryParamsManager : public IOxDetailListCategoryParamsManager
 {
 public:
-    OxDetailListCategoryParamsManager(const std::wstring& categoriesPath, const std::wstring& databasePath);
+    OxDetailListCategoryParamsManager(const std::wstring& categoriesPath,
+                                      const std::vector<std::wstring>& databasePaths);
 
     const std::vector<std::wstring>& GetGroupNames() const override { return m_groupNames; }
     std::vector<OxDetailListCategoryInfo>

@@ -33,14 +33,17 @@ std::wstring OxDetailListDataFiles::GetCategoriesFilePath()
     return folder.empty() ? folder : folder + L"DetailListCategories.xml";
 }
 
-std::wstring OxDetailListDataFiles::GetDatabaseFilePath()
+std::vector<std::wstring> OxDetailListDataFiles::GetDatabaseFilePaths()
 {
+    std::vector<std::wstring> paths;
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     const QString perUserCopy = perUser + QStringLiteral("/OxDetailList.db");
     if (!perUser.isEmpty() && QFileInfo(perUserCopy).isFile())
-        return perUserCopy.toStdWString();
+        paths.push_back(perUserCopy.toStdWString());
     const std::wstring folder = GetDataFolderPath();
-    return folder.empty() ? folder : folder + L"OxDetailList.db";
+    if (!folder.empty())
+        paths.push_back(folder + L"OxDetailList.db");
+    return paths;
 }
 
 } // namespace ox

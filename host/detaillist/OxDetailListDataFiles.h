@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ox
 {
@@ -14,8 +15,9 @@ public:
     // The data folder ends with a separator.
     static std::wstring GetDataFolderPath();
     static std::wstring GetCategoriesFilePath();
-    // The per-user copy when it exists, otherwise the data folder's file.
-    static std::wstring GetDatabaseFilePath();
+    // The database files to try in turn: the per-user copy when it exists, then the data
+    // folder's file.
+    static std::vector<std::wstring> GetDatabaseFilePaths();
 };
 
 } // namespace ox

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace ox
 {
@@ -17,7 +18,8 @@ bool IsBlank(wchar_t c)
 
 std::string ToChars(double value, int decimals)
 {
-    char buffer[64];
+    // Room for the largest finite value written out whole: sign, every digit, point, decimals.
+    char buffer[std::numeric_limits<double>::max_exponent10 + 4 + OxDetailListNumberFormat::Decimals];
     const auto result =
         std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())

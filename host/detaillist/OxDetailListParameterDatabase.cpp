@@ -1,6 +1,7 @@
 #include "OxDetailListParameterDatabase.h"
 
 #include "DebugMessageMgr.h"
+#include "FileSystem.h"
 #include "GuidUtils.h"
 #include "OxDetailListValueStorageType.h"
 #include "StringUtil.h"
@@ -12,6 +13,8 @@ namespace ox
 
 namespace
 {
+// How long a query waits for another process's write lock before it gives up.
+constexpr int BusyTimeoutMilliseconds = 2000;
 constexpr const char* ParametersSql =
     "SELECT Name, ValueType, DefinitionGuid, IsTypeParameter, IsReadOnly, DriveExpression "
     "FROM CategoryParameter WHERE CategoryGuid = ?1 ORDER BY Position";
@@ -46,24 +49,44 @@ bool IsKnownValueType(int type)
 }
 } // namespace
 
-OxDetailListParameterDatabase::OxDetailListParameterDatabase(const std::wstring& path) : m_path(path)
+OxDetailListParameterDatabase::OxDetailListParameterDatabase(const std::vector<std::wstring>& paths)
 {
-    // SQLite would open an empty name as a temporary database.
-    if (path.empty())
+    if (paths.empty())
+        TOLV_DEBUG_WARN(L"没有明细表数据库文件", L"", L"");
+    for (std::size_t i = 0; i < paths.size(); ++i)
     {
-        Warn(L"没有明细表数据库文件");
-        return;
+        if (Open(paths[i]))
+            return;
+        if (i + 1 < paths.size())
+            TOLV_DEBUG_WARN(L"改用明细表数据库：" + paths[i + 1], L"", L"");
+    }
+}
+
+bool OxDetailListParameterDatabase::Open(const std::wstring& path)
+{
+    m_path = path;
+    std::wstring reason;
+    // SQLite would open an empty name as a temporary database; a folder or device is no database.
+    if (!tolv::FileSystem::CheckInputFile(path, 0, reason))
+    {
+        Warn(L"无法打开明细表数据库", reason);
+        return false;
     }
     const std::string utf8 = tolv::StringUtil::ToString(path);
     if (sqlite3_open_v2(utf8.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
     {
         Warn(L"无法打开明细表数据库");
         Close();
-        return;
+        return false;
     }
+    sqlite3_busy_timeout(m_db, BusyTimeoutMilliseconds);
     // Preparing reads the schema, so a file that is not our database fails here already.
     if (!Prepare(ParametersSql, m_parametersQuery) || !Prepare(HiddenSql, m_hiddenQuery))
+    {
         Close();
+        return false;
+    }
+    return true;
 }
 
 OxDetailListParameterDatabase::~OxDetailListParameterDatabase()
@@ -89,9 +112,10 @@ bool OxDetailListParameterDatabase::Prepare(const char* sql, sqlite3_stmt*& stat
     return false;
 }
 
-void OxDetailListParameterDatabase::Warn(const std::wstring& what) const
+void OxDetailListParameterDatabase::Warn(const std::wstring& what, std::wstring reason) const
 {
-    const std::wstring reason = m_db ? tolv::StringUtil::ToWString(sqlite3_errmsg(m_db)) : std::wstring();
+    if (reason.empty() && m_db)
+        reason = tolv::StringUtil::ToWString(sqlite3_errmsg(m_db));
     TOLV_DEBUG_WARN(what + L"：" + m_path + (reason.empty() ? L"" : L"（" + reason + L"）"), L"", L"");
 }
 

@@ -21,9 +21,10 @@ namespace ox
 class OxDetailListParameterDatabase
 {
 public:
-    // A file that is missing or not such a database gives a developer warning and an empty
-    // database.
-    explicit OxDetailListParameterDatabase(const std::wstring& path);
+    // Opens the first of the files that opens as such a database; each one that does not gives
+    // a developer warning, and when none does the database is empty. A file locked by another
+    // process is waited for a moment first.
+    explicit OxDetailListParameterDatabase(const std::vector<std::wstring>& paths);
     ~OxDetailListParameterDatabase();
     OxDetailListParameterDatabase(const OxDetailListParameterDatabase&) = delete;
     OxDetailListParameterDatabase& operator=(const OxDetailListParameterDatabase&) = delete;
@@ -35,11 +36,13 @@ public:
     const std::set<std::wstring>& GetHiddenNames(const tolv::UniIdentity& categoryUid) const;
 
 private:
+    bool Open(const std::wstring& path);
     void Close();
     bool Prepare(const char* sql, sqlite3_stmt*& statement);
     std::vector<OxDetailListParamInfo> QueryParameters(const tolv::UniIdentity& categoryUid) const;
     std::set<std::wstring> QueryHiddenNames(const tolv::UniIdentity& categoryUid) const;
-    void Warn(const std::wstring& what) const;
+    // The reason defaults to SQLite's last error.
+    void Warn(const std::wstring& what, std::wstring reason = std::wstring()) const;
 
     std::wstring m_path;
     sqlite3* m_db = nullptr;

@@ -172,7 +172,7 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
         reader.ReportUnusedKeys();
     rows.Finish();
 
-    OxDetailListTableLayout layout(texts, content);
+    OxDetailListTableLayout layout(texts, content, warnings);
     layout.AddHeadCells(t.GetHeadCellInfos(), tableName);
     layout.AddRows(planner.Columns(), rows);
     layout.AddTotalRow(planner.Totals(), rows);

@@ -3,9 +3,11 @@
 #include "OxDetailListNumberFormat.h"
 #include "OxDetailListTableContent.h"
 #include "OxDetailListTextPool.h"
+#include "OxDetailListWarnings.h"
 #include "StringUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ox
 {
@@ -40,8 +42,9 @@ OxDetailListValueStorageType NumberFormatOf(OxDetailListValueStorageType columnT
 } // namespace
 
 OxDetailListTableLayout::OxDetailListTableLayout(OxDetailListTextPool& texts,
-                                                 OxDetailListTableContent& content)
-    : m_texts(texts), m_content(content)
+                                                 OxDetailListTableContent& content,
+                                                 OxDetailListWarnings& warnings)
+    : m_texts(texts), m_content(content), m_warnings(warnings)
 {
 }
 
@@ -100,7 +103,7 @@ std::string OxDetailListTableLayout::ValueText(const OxDetailListValue& value,
                                                OxDetailListValueStorageType type)
 {
     if (value.kind == OxDetailListValue::Number)
-        return OxDetailListNumberFormat::Format(value.number, NumberFormatOf(type));
+        return NumberText(value.number, type);
     if (value.kind == OxDetailListValue::Text)
         return m_texts.GetUtf8(value.text);
     return std::string();
@@ -109,7 +112,16 @@ std::string OxDetailListTableLayout::ValueText(const OxDetailListValue& value,
 std::string OxDetailListTableLayout::SumText(const OxDetailListRowBuilder::Sum& sum,
                                              OxDetailListValueStorageType type)
 {
-    return sum.hasNumber ? OxDetailListNumberFormat::Format(sum.value, NumberFormatOf(type)) : std::string();
+    return sum.hasNumber ? NumberText(sum.value, type) : std::string();
+}
+
+std::string OxDetailListTableLayout::NumberText(double value, OxDetailListValueStorageType type)
+{
+    if (std::isfinite(value))
+        return OxDetailListNumberFormat::Format(value, NumberFormatOf(type));
+    m_warnings.Add(L"a sum is beyond the largest number and shows as " +
+                   tolv::StringUtil::ToWString(NotFiniteText));
+    return NotFiniteText;
 }
 
 std::string OxDetailListTableLayout::DataText(const OxDetailListColumn& column,

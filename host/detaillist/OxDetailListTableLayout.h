@@ -12,6 +12,7 @@ namespace ox
 
 class OxDetailListTableContent;
 class OxDetailListTextPool;
+class OxDetailListWarnings;
 
 // Lays the rows of a table out as cells: the title and header cells where the template puts
 // them, then one row per data or subtotal row, then the total row; each cell styled as its
@@ -23,7 +24,11 @@ public:
     static constexpr double RowHeight = 20.0;
     static constexpr int MaxHeadRow = 1000;
 
-    OxDetailListTableLayout(OxDetailListTextPool& texts, OxDetailListTableContent& content);
+    // What a number cell shows when its value (a sum that overflowed) is not finite.
+    static constexpr const char* NotFiniteText = "#NUM!";
+
+    OxDetailListTableLayout(OxDetailListTextPool& texts, OxDetailListTableContent& content,
+                            OxDetailListWarnings& warnings);
 
     // True for a cell whose rows and columns can be shown (last not before first).
     static bool IsShown(const OxDetailListDisplayCellInfo& cell);
@@ -49,10 +54,12 @@ private:
     std::string SubtotalText(const OxDetailListColumn& column, const OxDetailListRowBuilder& rows,
                              const OxDetailListRowBuilder::Row& row);
     std::string ValueText(const OxDetailListValue& value, OxDetailListValueStorageType type);
-    static std::string SumText(const OxDetailListRowBuilder::Sum& sum, OxDetailListValueStorageType type);
+    std::string SumText(const OxDetailListRowBuilder::Sum& sum, OxDetailListValueStorageType type);
+    std::string NumberText(double value, OxDetailListValueStorageType type);
 
     OxDetailListTextPool& m_texts;
     OxDetailListTableContent& m_content;
+    OxDetailListWarnings& m_warnings;
     int m_nextRow = 1;
     std::vector<std::size_t> m_widthUnits; // per column, longest single-column text
 };

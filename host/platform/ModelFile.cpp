@@ -1,11 +1,11 @@
 #include "ModelFile.h"
 
+#include "FileSystem.h"
 #include "ModelFileReader.h"
 #include "ModelFileWriter.h"
 #include "StringUtil.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace tolv
 {
@@ -30,6 +30,12 @@ bool ReadModel(ModelFileReader& reader, const std::string& text, int& formatVers
 bool ModelFile::Read(const std::wstring& filePath, IDocument* document, int& formatVersion,
                      std::wstring& errorMessage)
 {
+    std::wstring reason;
+    if (!FileSystem::CheckInputFile(filePath, kMaxFileBytes, reason))
+    {
+        errorMessage = filePath + L": can't be read: " + reason;
+        return false;
+    }
     QFile file(QString::fromStdWString(filePath));
     if (!file.open(QIODevice::ReadOnly))
     {
@@ -79,18 +85,10 @@ bool ModelFile::Write(const IDocument* document, const std::wstring& filePath, s
         errorMessage = L"no file name to save to";
         return false;
     }
-    const std::string text = WriteText(document);
-    QSaveFile file(QString::fromStdWString(filePath));
-    if (!file.open(QIODevice::WriteOnly))
+    std::wstring reason;
+    if (!FileSystem::WriteFileAtomically(filePath, WriteText(document), reason))
     {
-        errorMessage = filePath + L": can't be written: " + file.errorString().toStdWString();
-        return false;
-    }
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size()) || !file.commit())
-    {
-        errorMessage = filePath + L": writing failed: " + file.errorString().toStdWString();
-        file.cancelWriting();
+        errorMessage = filePath + L": can't be written: " + reason;
         return false;
     }
     return true;

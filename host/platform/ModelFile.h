@@ -18,6 +18,9 @@ public:
     static constexpr int kFormatVersion = 2;
     // Files of this version and up to kFormatVersion are read; older ones run the upgraders.
     static constexpr int kOldestFormatVersion = 1;
+    // A larger file is refused before it is read: far beyond any building's model, it is
+    // almost surely not one, and reading it whole would exhaust memory.
+    static constexpr long long kMaxFileBytes = 512LL * 1024 * 1024;
 
     // Reads `filePath` into `document`, which must be empty. On failure `document` stays empty
     // and `errorMessage` names the file and the place. `formatVersion` receives the file's version.

@@ -1,9 +1,11 @@
 #include "ModelFileWriter.h"
 
+#include "DebugMessageMgr.h"
 #include "ElementKindName.h"
 #include "ModelFile.h"
 #include "StringUtil.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace tolv
@@ -38,6 +40,22 @@ void WriteValue(JsonTextWriter& json, const Parameter& parameter)
         json.String(Utf8(parameter.GetValueAsString()));
         break;
     }
+}
+
+// JSON has no infinities or NaN, and the reader refuses the writer's stand-ins for them; such a
+// number is stored as 0, the way parameters store it, with a warning naming the element.
+void ReplaceNonFiniteNumbers(Json::Value& value, const Element& element)
+{
+    if (value.type() == Json::realValue && !std::isfinite(value.asDouble()))
+    {
+        TOLV_DEBUG_WARN(L"not a finite number in the object of element " +
+                            std::to_wstring(element.GetId().AsInt64()) + L"; stored as 0",
+                        L"platform", L"");
+        value = 0.0;
+        return;
+    }
+    for (Json::Value& member : value)
+        ReplaceNonFiniteNumbers(member, element);
 }
 
 void WriteOptionalId(JsonTextWriter& json, const char* key, const ElementId& id)
@@ -85,10 +103,12 @@ void ModelFileWriter::WriteParameters(JsonTextWriter& json, const std::vector<Pa
     json.EndArray();
 }
 
-void ModelFileWriter::WriteExternalObject(JsonTextWriter& json, const IExternalObject& object)
+void ModelFileWriter::WriteExternalObject(JsonTextWriter& json, const Element& element)
 {
+    const IExternalObject& object = *element.GetExternalObject();
     Json::Value data;
     object.Save(data);
+    ReplaceNonFiniteNumbers(data, element);
     std::ostringstream stream;
     m_dataWriter->write(data, &stream);
     json.BeginObject().Key("type").String(object.GetTypeName()).Key("data").Raw(stream.str()).EndObject();
@@ -124,8 +144,8 @@ void ModelFileWriter::WriteElement(JsonTextWriter& json, const Element& element)
         }
         json.EndArray();
     }
-    if (const IExternalObject* object = element.GetExternalObject())
-        WriteExternalObject(json.Key("object"), *object);
+    if (element.GetExternalObject())
+        WriteExternalObject(json.Key("object"), element);
     json.EndObject();
 }
 

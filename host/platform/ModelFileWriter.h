@@ -24,7 +24,7 @@ private:
     void List(const char* name, const std::vector<Item>& items, WriteItem writeItem, bool last);
     void WriteElement(JsonTextWriter& json, const Element& element);
     void WriteParameters(JsonTextWriter& json, const std::vector<Parameter>& parameters);
-    void WriteExternalObject(JsonTextWriter& json, const IExternalObject& object);
+    void WriteExternalObject(JsonTextWriter& json, const Element& element);
 
     const Document* m_document = nullptr;
     std::unique_ptr<Json::StreamWriter> m_dataWriter;

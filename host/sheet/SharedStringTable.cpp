@@ -15,6 +15,24 @@ constexpr std::uint8_t Utf16Flag = 0x01;
 constexpr int StringHeader = 3; // character count and flags
 constexpr int MaxBuckets = 128;
 
+// UTF-16 units of the first character: two for a surrogate pair.
+int LeadingCharacterUnits(const QChar* text, int length)
+{
+    if (length == 0)
+        return 0;
+    return length > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
+}
+
+// The units of text that fit in room without parting a surrogate pair: readers decode each
+// record on its own and reject (or cut) a string whose pair is split.
+int UnitsThatFit(const QChar* text, int length, int room)
+{
+    int count = std::min(room, length);
+    if (count > 0 && count < length && text[count - 1].isHighSurrogate() && text[count].isLowSurrogate())
+        --count;
+    return count;
+}
+
 } // namespace
 
 int SharedStringTable::Add(const QString& text)
@@ -39,7 +57,8 @@ void SharedStringTable::Write(BiffWriter& writer) const
     for (int i = 0; i < m_strings.size(); ++i)
     {
         // A string's header and its first character stay in one record.
-        const int needed = StringHeader + (m_strings[i].isEmpty() ? 0 : 2);
+        const int needed =
+            StringHeader + 2 * LeadingCharacterUnits(m_strings[i].constData(), m_strings[i].size());
         if (writer.RecordSize() + needed > BiffWriter::MaxRecordData)
         {
             writer.End();
@@ -66,16 +85,15 @@ void SharedStringTable::WriteString(BiffWriter& writer, const QString& text) con
     int left = text.size();
     while (left > 0)
     {
-        int room = (BiffWriter::MaxRecordData - writer.RecordSize()) / 2;
-        if (room == 0)
+        int count = UnitsThatFit(next, left, (BiffWriter::MaxRecordData - writer.RecordSize()) / 2);
+        if (count == 0)
         {
             // The rest goes on in a CONTINUE record, which repeats the flags first.
             writer.End();
             writer.Begin(ContinueRecord);
             writer.U8(Utf16Flag);
-            room = (BiffWriter::MaxRecordData - 1) / 2;
+            count = UnitsThatFit(next, left, (BiffWriter::MaxRecordData - 1) / 2);
         }
-        const int count = std::min(room, left);
         writer.Utf16(next, count);
         next += count;
         left -= count;

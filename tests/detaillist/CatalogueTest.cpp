@@ -8,12 +8,16 @@
 #include "StrovinCategoryUniIdentities.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace detaillisttest;
 
@@ -123,11 +127,57 @@ TEST(CatalogueTest, TheShippedCatalogueHoldsWhatThePresetsNeed)
     EXPECT_TRUE(catalogue->IsParamDisplayable(&model.Doc(), S::BICU_SHEAR_WALL, L"族里的参数"));
 }
 
+// A database with one parameter "A" of the shear wall.
+constexpr const char* OneParameterSql =
+    "CREATE TABLE CategoryParameter (CategoryGuid TEXT, Position INTEGER, Name TEXT, ValueType INTEGER,"
+    " DefinitionGuid TEXT, IsTypeParameter INTEGER, IsReadOnly INTEGER, DriveExpression TEXT);"
+    "CREATE TABLE HiddenParameter (CategoryGuid TEXT, Name TEXT);"
+    "INSERT INTO CategoryParameter VALUES ('{E7478997-3D5F-5023-AB15-05D7BD9435C2}', 1, 'A', 4, '', 0, 0, "
+    "'');";
+
+TEST_F(CatalogueFilesTest, ABrokenPerUserCopyFallsBackToTheShippedDatabaseWithAWarning)
+{
+    const std::wstring shipped = Database("shipped.db", OneParameterSql);
+    for (const std::wstring& copy : {Write("copy.db", "not a database"), Missing("folder.db")})
+    {
+        QDir(QString::fromStdWString(Missing(""))).mkdir(QStringLiteral("folder.db"));
+        tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+        ox::OxDetailListCategoryParamsManager catalogue(Missing("none.xml"), {copy, shipped});
+        EXPECT_EQ(Names(catalogue.GetParamInfosByCategory(nullptr, S::BICU_SHEAR_WALL, false)),
+                  std::vector<std::wstring>{L"A"});
+        const std::vector<tolv::DebugWarning>& warnings =
+            tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings();
+        ASSERT_EQ(warnings.size(), 3u); // the catalogue file, the copy, the fallback
+        EXPECT_NE(warnings[1].message.find(copy), std::wstring::npos);
+        EXPECT_NE(warnings[2].message.find(shipped), std::wstring::npos);
+    }
+}
+
+TEST_F(CatalogueFilesTest, ADatabaseLockedForAMomentIsWaitedFor)
+{
+    const std::wstring path = Database("locked.db", OneParameterSql);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(tolv::StringUtil::ToString(path).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release(
+        [other]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    ox::OxDetailListCategoryParamsManager catalogue(Missing("none.xml"), {path});
+    release.join();
+    sqlite3_close(other);
+    EXPECT_EQ(Names(catalogue.GetParamInfosByCategory(nullptr, S::BICU_SHEAR_WALL, false)),
+              std::vector<std::wstring>{L"A"});
+}
+
 TEST_F(CatalogueFilesTest, AnInstalledCatalogueStandsInForTheShippedOneUntilItIsPutBack)
 {
     ox::IOxDetailListCategoryParamsManager* shipped = ox::IOxDetailListCategoryParamsManager::Get();
     ox::OxDetailListCategoryParamsManager own(
-        Write("own.xml", "<DetailListCategories><Own/></DetailListCategories>"), Missing("none.db"));
+        Write("own.xml", "<DetailListCategories><Own/></DetailListCategories>"),
+        std::vector<std::wstring>{Missing("none.db")});
     EXPECT_EQ(ox::IOxDetailListCategoryParamsManager::Install(&own), shipped);
     EXPECT_EQ(ox::IOxDetailListCategoryParamsManager::Get()->GetGroupNames(),
               (std::vector<std::wstring>{L"Own"}));
@@ -155,7 +205,7 @@ TEST_F(CatalogueFilesTest, HiddenNamesOfTheTopCategoryApplyToItsSubCategories)
         " ('{DC9E8AE6-89AE-580E-906E-B1D88CFFD41D}', 1, 'B', 3, '', 0, 0, ''),"
         " ('{DC9E8AE6-89AE-580E-906E-B1D88CFFD41D}', 2, 'D', 3, '', 0, 0, '');"
         "INSERT INTO HiddenParameter VALUES ('{DC9E8AE6-89AE-580E-906E-B1D88CFFD41D}', 'H'), ('*', 'X');");
-    ox::OxDetailListCategoryParamsManager catalogue(xml, db);
+    ox::OxDetailListCategoryParamsManager catalogue(xml, {db});
     DetailListTestModel model;
     const std::vector<ox::OxDetailListParamInfo> parameters =
         catalogue.GetParamInfosByCategory(&model.Doc(), S::BICU_SHEAR_WALL, true);
@@ -193,11 +243,25 @@ TEST_F(CatalogueFilesTest, MissingOrMalformedFilesGiveAnEmptyCatalogueAndWarning
         tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
         const std::wstring xml = c.xml.empty() ? Missing("none.xml") : Write("bad.xml", c.xml);
         const std::wstring db = c.dbText.empty() ? Missing("none.db") : Write("bad.db", c.dbText);
-        ox::OxDetailListCategoryParamsManager catalogue(xml, db);
+        ox::OxDetailListCategoryParamsManager catalogue(xml, {db});
         EXPECT_TRUE(catalogue.GetGroupNames().empty()) << c.name;
         EXPECT_TRUE(catalogue.GetParamInfosByCategory(nullptr, S::BICU_SHEAR_WALL, true).empty()) << c.name;
         EXPECT_TRUE(catalogue.IsParamDisplayable(nullptr, S::BICU_SHEAR_WALL, L"体积")) << c.name;
         EXPECT_EQ(WarningCount(), 2u) << c.name;
+    }
+    // Only a regular file is read as the catalogue, and the warning says why another is not.
+    QDir(QString::fromStdWString(Missing(""))).mkdir(QStringLiteral("folder.xml"));
+    const std::pair<std::wstring, std::wstring> specialFiles[] = {{Missing("folder.xml"), L"is a folder"},
+                                                                  {L"/dev/zero", L"not a regular file"}};
+    for (const auto& [path, reason] : specialFiles)
+    {
+        tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+        ox::OxDetailListCategoryParamsManager catalogue(path, {Missing("none.db")});
+        EXPECT_TRUE(catalogue.GetGroupNames().empty());
+        ASSERT_FALSE(tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().empty());
+        const std::wstring message =
+            tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().front().message;
+        EXPECT_NE(message.find(reason), std::wstring::npos) << tolv::StringUtil::ToString(message);
     }
     // A category whose identity does not read is skipped, the rest of the group stays.
     tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
@@ -206,7 +270,7 @@ TEST_F(CatalogueFilesTest, MissingOrMalformedFilesGiveAnEmptyCatalogueAndWarning
               "<DetailListCategories><G><C Guid=\"nonsense\"/><C "
               "Guid=\"{E7478997-3D5F-5023-AB15-05D7BD9435C2}\""
               " ParentGuid=\"{DC9E8AE6-89AE-580E-906E-B1D88CFFD41D}\"/></G><H/></DetailListCategories>"),
-        Missing("none.db"));
+        {Missing("none.db")});
     EXPECT_EQ(partly.GetGroupNames(), (std::vector<std::wstring>{L"G", L"H"}));
     ASSERT_EQ(partly.GetCategoryInfosByGroupName(L"G").size(), 1u);
     EXPECT_EQ(partly.GetCategoryInfosByGroupName(L"G")[0].GetTopCategoryUid(), T::BICU_WALL);

@@ -289,6 +289,24 @@ TEST(FamilyNameTest, ATypeWithoutItsFamilyTakesTheFamilyOfItsName)
     EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"门", L"平开门", L"M1", L"1"}));
 }
 
+TEST(SumOverflowTest, ASumBeyondTheLargestNumberSaysSoAndWarns)
+{
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+    ScheduleModel building;
+    tolv::Document& document = building.model.Doc();
+    for (const tolv::ElementId& id : {building.e2, building.e3})
+        DetailListTestModel::SetParameters(document.GetElement(id), {Number(P::PARAM_VOLUME, 1.5e308)});
+    TemplateSpec definition;
+    definition.categories = {S::BICU_FRAMED_COLUMN};
+    definition.columns = {Storey, Volume};
+    const Grid grid = ReadGrid(*MakeTable(document, WriteTemplate(document, definition)));
+    ASSERT_EQ(grid.size(), 5u);
+    EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"1F", L"#NUM!"})); // 1.5e308 twice and 0.75
+    EXPECT_EQ(grid[3][1], L"1.50");                                   // 2F
+    EXPECT_EQ(grid[4], (std::vector<std::wstring>{L"合计", L"#NUM!"}));
+    EXPECT_NE(AllWarnings().find(L"#NUM!"), std::wstring::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Schedules, ScheduleTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<ScheduleCase>& info)
                          { return "case" + std::to_string(info.index); });

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace
@@ -65,6 +66,18 @@ TEST(NumberFormatTest, CountsAsIntegersQuantitiesWithFixedDecimals)
         {std::nan(""), Types::Integer, ""}};
     for (const Case& c : cases)
         EXPECT_EQ(OxDetailListNumberFormat::Format(c.value, c.type), c.text) << c.value;
+}
+
+TEST(NumberFormatTest, EveryFiniteValueIsWrittenWhole)
+{
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value : {1e61, -2.5e200, largest, -largest})
+    {
+        char expected[400];
+        std::snprintf(expected, sizeof(expected), "%.2f", value);
+        EXPECT_EQ(OxDetailListNumberFormat::Format(value, Types::Double), expected) << value;
+    }
+    EXPECT_EQ(OxDetailListNumberFormat::Format(largest, Types::Integer).size(), 309u);
 }
 
 TEST(NumberFormatTest, ParsesWholeDecimalTextsWhateverTheLocale)

@@ -54,7 +54,7 @@ protected:
 // The concrete parameters of the catalogue; the model names the storey parameter "楼层".
 const NameList ConcreteNames = {L"所属楼层", L"混凝土强度等级", L"长度",         L"宽度", L"高度", L"厚度",
                                 L"面积",     L"体积",           L"模板接触面积", L"材料", L"楼层"};
-const NameList OpeningNames = {L"所属楼层", L"宽度", L"高度", L"面积", L"材料", L"长度", L"楼层"};
+const NameList OpeningNames = {L"所属楼层", L"宽度", L"高度", L"面积", L"材料", L"楼层"};
 
 TEST_F(SampleBuildingCategoriesTest, ANewListOffersTheCatalogueGroupsAndTheChosenCategoriesNames)
 {

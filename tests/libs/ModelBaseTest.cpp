@@ -4,6 +4,7 @@
 #include "IInstance.h"
 #include "IParameterDefinition.h"
 #include "OxCategoryEnumUtil.h"
+#include "OxCategoryReplacementUtils.h"
 #include "StrovinCategoryUniIdentities.h"
 #include "TestModel.h"
 
@@ -55,4 +56,30 @@ TEST(ModelBaseTest, ConcreteInstanceByCategoryAndMaterial)
         EXPECT_EQ(ox::OxCategoryEnumUtil().IsConcreteInstance(pInstance), c.expected) << c.name;
     }
     EXPECT_FALSE(ox::OxCategoryEnumUtil().IsConcreteInstance(nullptr));
+}
+
+TEST(ModelBaseTest, ReplacedCategoryNames)
+{
+    struct Case
+    {
+        tolv::UniIdentity category;
+        const wchar_t* name;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {S::BICU_WALL_UNCATEGORY, L"未分类墙", L"其他墙"},
+        {S::BICU_BEAM_UNCATEGORY, L"未分类梁", L"其他梁"},
+        {S::BICU_COLUMN_UNCATEGORY, L"未分类柱", L"其他柱"},
+        // The identity decides, whatever name an older model gave the category.
+        {S::BICU_COLUMN_UNCATEGORY, L"", L"其他柱"},
+        {S::BICU_FRAMED_COLUMN, L"框架柱", L"框架柱"},
+        {T::BICU_COLUMN, L"柱", L"柱"},
+        {T::BICU_WALL, L"未分类墙", L"未分类墙"},
+        {tolv::UniIdentity::InvalidUid, L"", L""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.category.GetGuidString());
+        EXPECT_EQ(ox::OxCategoryReplacementUtils::GetReplacedCategoryName(c.name, c.category), c.expected);
+    }
 }

@@ -2,8 +2,10 @@
 #include "WyStyleSheetHelper.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -76,4 +78,20 @@ TEST(WyStyleSheetHelperTest, GivesOneStyleForFramedDialogs)
     EXPECT_EQ(WyStyleSheetHelper::Instance(), WyStyleSheetHelper::Instance());
     const std::wstring style = WyStyleSheetHelper::Instance()->GetCurrentStyleData();
     EXPECT_NE(style.find(L"use_rilp_title"), std::wstring::npos);
+}
+
+TEST(WyStyleSheetHelperTest, FramedDialogsKeepTheSizesOfTheirButtons)
+{
+    // A form's small icon buttons and its short buttons beside radio buttons must stay as placed.
+    QDialog dialog;
+    dialog.setStyleSheet(QString::fromStdWString(WyStyleSheetHelper::Instance()->GetCurrentStyleData()));
+    dialog.setProperty("use_rilp_title", true);
+    auto* pIconButton = new QPushButton(&dialog);
+    pIconButton->setGeometry(50, 10, 19, 19);
+    pIconButton->setMaximumSize(19, 19);
+    auto* pTextButton = new QPushButton(QString::fromUtf8("编辑"), &dialog);
+    pTextButton->setGeometry(110, 50, 41, 21);
+    dialog.show();
+    EXPECT_EQ(pIconButton->geometry(), QRect(50, 10, 19, 19));
+    EXPECT_EQ(pTextButton->geometry(), QRect(110, 50, 41, 21));
 }

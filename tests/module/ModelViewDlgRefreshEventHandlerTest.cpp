@@ -15,6 +15,7 @@ namespace
 {
 
 using Handler = ox::OxDetailListModelViewDlgRefreshEventHandler;
+constexpr int ItemMarkRole = Qt::UserRole + 900;
 
 struct ChildItem
 {
@@ -93,19 +94,20 @@ TEST_F(ModelViewDlgRefresh, KeepsMatchingItemsAndReplacesThoseRenamedElsewhere)
     const auto a = m_document.AddDetailList(L"A表");
     const auto b = m_document.AddDetailList(L"B表");
     Refresh();
-    QTreeWidgetItem* pItemA = Root()->child(0);
-    QTreeWidgetItem* pItemB = Root()->child(1);
+    // A mark on each item tells a kept item from a new one; an address could be reused.
+    Root()->child(0)->setData(0, ItemMarkRole, "A");
+    Root()->child(1)->setData(0, ItemMarkRole, "B");
 
     // Renamed through the panel: the item's text already says so.
     Rename(a, L"C表");
-    pItemA->setText(0, "C表");
+    Root()->child(0)->setText(0, "C表");
     // Renamed elsewhere.
     Rename(b, L"D表");
     Refresh();
 
     EXPECT_EQ(Children(), (std::vector<ChildItem>{{"C表", IdOf(a)}, {"D表", IdOf(b)}}));
-    EXPECT_EQ(Root()->child(0), pItemA);
-    EXPECT_NE(Root()->child(1), pItemB);
+    EXPECT_EQ(Root()->child(0)->data(0, ItemMarkRole).toString(), "A");
+    EXPECT_FALSE(Root()->child(1)->data(0, ItemMarkRole).isValid());
 }
 
 TEST_F(ModelViewDlgRefresh, RemovesASecondItemOfTheSameNameAndUpdatesTheFirstOnesId)
@@ -119,12 +121,12 @@ TEST_F(ModelViewDlgRefresh, RemovesASecondItemOfTheSameNameAndUpdatesTheFirstOne
         pChild->setData(0, ox::ModelViewItemKindRole, ox::DetailListTableItemKind);
         pChild->setData(0, ox::ModelViewElementIdRole, qlonglong(900 + i));
     }
-    QTreeWidgetItem* pFirst = pRoot->child(0);
+    pRoot->child(0)->setData(0, ItemMarkRole, "first");
 
     Refresh();
 
     EXPECT_EQ(Children(), (std::vector<ChildItem>{{"A表", IdOf(a)}}));
-    EXPECT_EQ(Root()->child(0), pFirst);
+    EXPECT_EQ(Root()->child(0)->data(0, ItemMarkRole).toString(), "first");
 }
 
 TEST_F(ModelViewDlgRefresh, ADocumentWithoutTablesLosesTheNode)

@@ -1,3 +1,4 @@
+#include "ScopedFileSizeLimit.h"
 #include "SheetTestSupport.h"
 #include "XlsReadBack.h"
 
@@ -140,6 +141,33 @@ TEST_F(XlsExportTest, SharedStringsLargerThanOneRecordReadBack)
     EXPECT_TRUE(csvLines[6].contains(QStringLiteral("end")));
 }
 
+TEST_F(XlsExportTest, CharactersOutsideTheBasicPlaneAreNeverSplitAcrossRecords)
+{
+    // Each string crosses several record ends; a record holds an odd number of UTF-16 units,
+    // so the ends fall on both halves of the pairs, and the prefixes shift them once more.
+    const QString extensionB = QString::fromUcs4(U"\U00020BB7");
+    const QString emoji = QString::fromUcs4(U"\U0001F60A");
+    QStringList expected;
+    for (int prefix = 0; prefix < 4; ++prefix)
+    {
+        expected << QString(prefix, QLatin1Char('a')) + extensionB.repeated(6000);
+        expected << QString(prefix, QChar(0x6881)) + emoji.repeated(4500) + QStringLiteral("end");
+    }
+    sheet.dynamicCall("SetRows(int,int)", expected.size() + 2, 0);
+    for (int row = 1; row <= expected.size(); ++row)
+        sheet.dynamicCall("S(int,int,int,string)", 1, row, 0, expected[row - 1]);
+    const QString path = Path(QStringLiteral("planes.xls"));
+    ASSERT_EQ(Export(path), 1);
+
+    const QJsonObject table = ReadSheets(path, false)[0].toObject();
+    for (int row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(CellAt(table, row, 0).value(QStringLiteral("value")).toString(), expected[row]) << row;
+    const QStringList csvLines = ReadCsv(path).split(QLatin1Char('\n'));
+    ASSERT_GE(csvLines.size(), expected.size());
+    for (int row = 0; row < expected.size(); ++row)
+        EXPECT_TRUE(csvLines[row].contains(expected[row])) << row;
+}
+
 TEST_F(XlsExportTest, ATenThousandRowSheetReadsBack)
 {
     sheet.dynamicCall("SetRows(int,int)", 10010, 0);
@@ -247,6 +275,16 @@ TEST_F(XlsExportTest, AFailedExportAnswersZeroAndLeavesTheOldFile)
     }
     EXPECT_EQ(FileContent(existing), QByteArray("old content"));
     EXPECT_TRUE(Warned(QStringLiteral("cannot export")));
+
+    // A write the system refuses leaves the old file and names the system's reason.
+    sheet.dynamicCall("ResetContent()");
+    sheet.dynamicCall("S(int,int,int,string)", 1, 1, 0, "x");
+    {
+        const ScopedFileSizeLimit limit(512);
+        EXPECT_EQ(Export(existing), 0);
+    }
+    EXPECT_EQ(FileContent(existing), QByteArray("old content"));
+    EXPECT_TRUE(Warned(QStringLiteral("File too large")));
 
     // At the limits the file is written.
     sheet.dynamicCall("ResetContent()");

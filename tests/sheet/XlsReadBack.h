@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -11,10 +12,10 @@ namespace xlsreadback
 {
 
 // The standard output of a program run to its end.
-QString RunTool(const QString& program, const QStringList& arguments);
+QByteArray RunTool(const QString& program, const QStringList& arguments);
 // What xlrd reads: per sheet its name, cells, merges, widths and heights (read_xls.py).
 QJsonArray ReadSheets(const QString& path, bool withFormats = true);
-// What xls2csv reads, as UTF-8.
+// What xls2csv reads.
 QString ReadCsv(const QString& path);
 // The cell read at the 0-based row and column; empty where nothing was read.
 QJsonObject CellAt(const QJsonObject& sheet, int row, int col);

@@ -3,7 +3,8 @@
 namespace
 {
 
-// One light theme; the frame and the title bar only apply to dialogs that ask for them.
+// One light theme; the frame and the title bar only apply to dialogs that ask for them. It sets
+// no sizes: the dialogs' forms place and size their widgets themselves.
 const wchar_t kLightStyle[] = LR"QSS(
 QDialog[use_rilp_title="true"] {
     background-color: #f0f0f0;
@@ -24,10 +25,6 @@ QDialog[use_rilp_title="true"] WyTitleBar QToolButton {
 }
 QDialog[use_rilp_title="true"] WyTitleBar QToolButton:hover {
     background-color: #4a70b8;
-}
-QDialog[use_rilp_title="true"] QPushButton {
-    min-width: 64px;
-    min-height: 22px;
 }
 )QSS";
 

@@ -1,16 +1,19 @@
-// Detail-list tables laid into the spreadsheet control request by request, the way the
-// detail-list widget does it, written to .xls and read back with xlrd.
+// Detail-list tables laid into the real spreadsheet control by the widget, exported to .xls
+// and read back by independent readers (xlrd and xls2csv).
 #include "BuiltInParameterUniIdentities.h"
-#include "DebugMessageMgr.h"
 #include "DetailListTestModel.h"
 #include "DetailListTestTemplates.h"
-#include "QAxWidget.h"
+#include "FakeDetailListTable.h"
 #include "RegisterSheetControls.h"
+#include "SheetControlRegistry.h"
 #include "StrovinCategoryUniIdentities.h"
+#include "UI/Dlg/OxDetailListWidget.h"
+#include "WarningLog.h"
 #include "XlsReadBack.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -28,85 +31,8 @@ using namespace xlsreadback;
 using P = ox::BuiltInParameterUniIdentities;
 using S = ox::StrovinCategoryUniIdentities;
 
-const QString ControlClassId = QStringLiteral("01E85C96-0576-423C-AA35-4DE078412088");
-constexpr int White = 16777215; // 0x00BBGGRR
 constexpr int PixelUnit = 1;
-constexpr int ThinLine = 1; // the file format's code of border style 2
-
-// The detail-list widget's side of the exchange, request by request.
-class DetailListWidgetRequests
-{
-public:
-    explicit DetailListWidgetRequests(QAxBase& control) : m_control(control) {}
-
-    void Update(const ox::IOxDetailListTable& table)
-    {
-        const int sheets = m_control.dynamicCall("GetTotalSheets()").toInt();
-        m_control.dynamicCall("DeleteSheet(int,int)", 0, sheets);
-        m_control.dynamicCall("SetWorkbookReadonly(bool)", true);
-        const int cellCount = table.GetCellCount();
-        const int rows = table.GetRowCount();
-        const int cols = table.GetColumnCount();
-        m_control.dynamicCall("SetRows(int,int)", rows + 10, 0);
-        m_control.dynamicCall("SetCols(int,int)", cols + 5, 0);
-        for (int r = 1; r <= rows; ++r)
-            for (int c = 1; c <= cols; ++c)
-                FormatGridCell(c, r);
-        ox::OxDetailListTableCellInfo cell;
-        for (int i = 0; i < cellCount; ++i)
-        {
-            table.GetCellInfo(i, cell);
-            m_control.dynamicCall("S(int,int,int,string)", cell.firstColumn, cell.firstRow, 0,
-                                  QString::fromStdWString(cell.text));
-            m_control.dynamicCall("SetCellAlign(int,int,int,int)", cell.firstColumn, cell.firstRow, 0,
-                                  cell.alignment);
-            m_control.dynamicCall("MergeCells(int,int,int,int)", cell.firstColumn, cell.firstRow,
-                                  cell.lastColumn, cell.lastRow);
-        }
-        AutoFitRowsAndCols(rows, cols, 1, 1);
-        const int unit = table.GetColumnWidthUnit();
-        table.GetRowHeightUnit();
-        const std::vector<double> widths = table.GetSizeInfo().columnWidths;
-        for (int k = 1; k <= static_cast<int>(widths.size()); ++k)
-            m_control.dynamicCall("SetColWidth(int,int,int,int)", unit, static_cast<int>(widths[k - 1]), k,
-                                  0);
-    }
-
-    bool AutoFitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn)
-    {
-        if (firstRow > lastRow || firstColumn > lastColumn)
-            return false;
-        const int sheet = m_control.dynamicCall("GetCurSheet()").toInt();
-        for (int row = firstRow; row <= lastRow; ++row)
-        {
-            const int height = m_control.dynamicCall("GetRowBestHeight(int)", row).toInt();
-            m_control.dynamicCall("SetRowHeight(int, int, int, int)", 1, height, row, sheet);
-        }
-        for (int col = firstColumn; col <= lastColumn; ++col)
-        {
-            const int width = m_control.dynamicCall("GetColBestWidth(int)", col).toInt();
-            m_control.dynamicCall("SetColWidth(int, int, int, int)", 1, width + 20, col, sheet);
-        }
-        return true;
-    }
-
-    bool ExportExcelFileEx(const QString& path, int flag)
-    {
-        return m_control.dynamicCall("ExportExcelFileEx(string, int)", path, flag).toInt() == 1;
-    }
-
-private:
-    void FormatGridCell(int c, int r)
-    {
-        for (int side : {0, 2, 1, 3})
-            m_control.dynamicCall("SetCellBorder(int,int,int,int,int)", c, r, 0, side, 2);
-        const int white = m_control.dynamicCall("FindColorIndex(int,int)", White, 1).toInt();
-        m_control.dynamicCall("SetCellBackColor(int,int,int,int)", c, r, 0, white);
-        m_control.dynamicCall("SetCellInput(int, int, int, int)", c, r, 0, 5);
-    }
-
-    QAxBase& m_control;
-};
+constexpr int ThinLine = 1; // the file format's code of the control's border style 2
 
 // The file format's alignment codes (xlrd) of the control's flags, axis by axis; a cell
 // without a flag is general horizontally and at the bottom vertically.
@@ -137,12 +63,15 @@ std::vector<ox::OxDetailListTableCellInfo> CellsOf(const ox::IOxDetailListTable&
     return cells;
 }
 
+// Merges as xlrd gives them: first row, row after the last, first column, column after the last.
 std::set<std::vector<int>> MergesOf(const std::vector<ox::OxDetailListTableCellInfo>& cells)
 {
     std::set<std::vector<int>> merges;
     for (const ox::OxDetailListTableCellInfo& cell : cells)
+    {
         if (cell.firstRow != cell.lastRow || cell.firstColumn != cell.lastColumn)
             merges.insert({cell.firstRow - 1, cell.lastRow, cell.firstColumn - 1, cell.lastColumn});
+    }
     return merges;
 }
 
@@ -164,14 +93,12 @@ const ColumnSpec TypeName{L"类型名称", 4, {}, false};
 const ColumnSpec Volume{L"体积", 3, P::PARAM_VOLUME, true};
 const ColumnSpec Count{L"数量", 2, {}, true};
 
-class DetailListLayoutTest : public ::testing::Test
+class WidgetExportTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         oxsheet::RegisterSheetControls();
-        ASSERT_TRUE(widget.setControl(ControlClassId));
-        widget.dynamicCall("LocalizeControl(int)", 2052);
         const tolv::ElementId first = model.AddStorey(L"1F");
         const tolv::ElementId second = model.AddStorey(L"2F");
         const tolv::ElementId kz1 = model.AddType(S::BICU_FRAMED_COLUMN, L"KZ1");
@@ -182,7 +109,7 @@ protected:
                           {Text(P::PARAM_STOREY, L"1F"), Number(P::PARAM_VOLUME, 0.75)});
         model.AddInstance(S::BICU_FRAMED_COLUMN, kz1, second, L"",
                           {Text(P::PARAM_STOREY, L"2F"), Number(P::PARAM_VOLUME, 2.25)});
-        tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+        WarningLog::Clear();
     }
 
     ox::IOxDetailListTable* Table(const std::vector<ColumnSpec>& columns, const std::wstring& name)
@@ -196,35 +123,28 @@ protected:
     }
 
     // The only sheet of the exported workbook as xlrd reads it.
-    QJsonObject Export()
+    QJsonObject Export(ox::OxDetailListWidget& widget)
     {
         const QString path = dir.filePath(QStringLiteral("明细表.xls"));
-        EXPECT_TRUE(requests.ExportExcelFileEx(path, 0));
+        EXPECT_TRUE(widget.ExportExcelFileEx(path, 0));
         const QJsonArray sheets = ReadSheets(path);
         EXPECT_EQ(sheets.size(), 1);
         return sheets.first().toObject();
     }
 
-    static std::size_t WarningCount()
-    {
-        return tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size();
-    }
-
     DetailListTestModel model;
-    QAxWidget widget{nullptr, Qt::SubWindow};
-    DetailListWidgetRequests requests{widget};
     QTemporaryDir dir;
 };
 
-TEST_F(DetailListLayoutTest, TheExportedFileHoldsTheTablesTextsMergesAlignmentAndWidths)
+TEST_F(WidgetExportTest, TheExportedFileHoldsTheTablesTextsMergesAlignmentAndWidths)
 {
     const ox::IOxDetailListTable* table = Table({Storey, TypeName, Volume, Count}, L"框架柱明细表");
     ASSERT_GT(table->GetCellCount(), 0);
-    requests.Update(*table);
+    ox::OxDetailListWidget widget(const_cast<ox::IOxDetailListTable*>(table), nullptr);
     // Every request of the layout was served as sent: the control warns about any it refuses.
-    EXPECT_EQ(WarningCount(), 0u);
+    EXPECT_TRUE(WarningLog::Messages().empty());
 
-    const QJsonObject sheet = Export();
+    const QJsonObject sheet = Export(widget);
     EXPECT_EQ(sheet.value(QStringLiteral("nrows")).toInt(), table->GetRowCount());
     EXPECT_EQ(sheet.value(QStringLiteral("ncols")).toInt(), table->GetColumnCount());
     const std::vector<ox::OxDetailListTableCellInfo> cells = CellsOf(*table);
@@ -253,32 +173,54 @@ TEST_F(DetailListLayoutTest, TheExportedFileHoldsTheTablesTextsMergesAlignmentAn
     for (std::size_t k = 0; k < widths.size(); ++k)
         EXPECT_EQ(widthsRead.value(QString::number(k)).toInt(), ColumnUnits(static_cast<int>(widths[k])))
             << "column " << k + 1;
+
+    // The second reader sees the same texts.
+    const QString csv = ReadCsv(dir.filePath(QStringLiteral("明细表.xls")));
+    for (const ox::OxDetailListTableCellInfo& cell : cells)
+        EXPECT_TRUE(csv.contains(QString::fromStdWString(cell.text)))
+            << QString::fromStdWString(cell.text).toStdString();
 }
 
-TEST_F(DetailListLayoutTest, ASecondLayoutLeavesNothingOfTheFirst)
+TEST_F(WidgetExportTest, ASecondUpdateLeavesNothingOfTheFirstContent)
 {
-    requests.Update(*Table({Storey, TypeName, Volume, Count}, L"框架柱明细表"));
-    const ox::IOxDetailListTable* smaller = Table({Storey, Count}, L"数量表");
-    requests.Update(*smaller);
-    EXPECT_EQ(WarningCount(), 0u);
+    widgettest::FakeDetailListTable table;
+    table.rowCount = 3;
+    table.columnCount = 4;
+    table.cells = {
+        {L"旧表", 1, 1, 1, 4, 36}, {L"甲", 2, 3, 1, 1, 36}, {L"乙", 2, 2, 2, 4, 36}, {L"丙", 3, 3, 4, 4, 36}};
+    table.columnWidths = {80, 90, 100, 110};
+    ox::OxDetailListWidget widget(&table, nullptr);
 
-    const QJsonObject sheet = Export();
-    EXPECT_EQ(sheet.value(QStringLiteral("nrows")).toInt(), smaller->GetRowCount());
-    EXPECT_EQ(sheet.value(QStringLiteral("ncols")).toInt(), smaller->GetColumnCount());
-    EXPECT_EQ(CellAt(sheet, 0, 0).value(QStringLiteral("value")).toString(), QStringLiteral("数量表"));
-    EXPECT_EQ(MergesRead(sheet), MergesOf(CellsOf(*smaller)));
+    table.rowCount = 2;
+    table.columnCount = 2;
+    table.cells = {{L"新表", 1, 1, 1, 2, 36}, {L"名称", 2, 2, 1, 1, 33}, {L"数量", 2, 2, 2, 2, 33}};
+    table.columnWidths = {70, 75};
+    widget.UpdateWidget();
+    EXPECT_TRUE(WarningLog::Messages().empty());
+
+    const QJsonObject sheet = Export(widget);
+    EXPECT_EQ(sheet.value(QStringLiteral("nrows")).toInt(), 2);
+    EXPECT_EQ(sheet.value(QStringLiteral("ncols")).toInt(), 2);
+    QStringList texts;
+    for (const QJsonValue& cell : sheet.value(QStringLiteral("cells")).toArray())
+        texts << cell.toObject().value(QStringLiteral("value")).toString();
+    texts.removeAll(QString());
+    EXPECT_EQ(texts, (QStringList{"新表", "名称", "数量"}));
+    EXPECT_EQ(CellAt(sheet, 0, 0).value(QStringLiteral("value")).toString(), QStringLiteral("新表"));
+    EXPECT_EQ(MergesRead(sheet), (std::set<std::vector<int>>{{0, 1, 0, 2}}));
     EXPECT_EQ(sheet.value(QStringLiteral("widths")).toObject().keys(), (QStringList{"0", "1"}));
+    EXPECT_EQ(sheet.value(QStringLiteral("widths")).toObject().value("1").toInt(), ColumnUnits(75));
 }
 
-TEST_F(DetailListLayoutTest, AnEmptyRangeIsNotFittedAndAnEmptyTableStillGetsItsSpareLines)
+TEST_F(WidgetExportTest, WithoutTheControlNothingIsWrittenAndTheExportFails)
 {
-    EXPECT_FALSE(requests.AutoFitRowsAndCols(0, 3, 1, 1));
-    EXPECT_FALSE(requests.AutoFitRowsAndCols(3, 0, 1, 1));
-    ox::IOxDetailListTable* empty = ox::IOxDetailListTable::Create(&model.Doc());
-    requests.Update(*empty);
-    EXPECT_EQ(widget.dynamicCall("GetRows(int)", 0).toInt(), 10);
-    EXPECT_EQ(widget.dynamicCall("GetCols(int)", 0).toInt(), 5);
-    EXPECT_EQ(widget.dynamicCall("GetTotalSheets()").toInt(), 1);
+    oxsheet::SheetControlRegistry::Get().Unregister(oxsheet::SpreadsheetControlClassId);
+    widgettest::FakeDetailListTable table;
+    ox::OxDetailListWidget widget(&table, nullptr);
+    const QString path = dir.filePath(QStringLiteral("无控件.xls"));
+    EXPECT_FALSE(widget.ExportExcelFileEx(path, 0));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    oxsheet::RegisterSheetControls();
 }
 
 } // namespace

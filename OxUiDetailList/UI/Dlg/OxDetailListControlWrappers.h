@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace ox
+{
+
+// The requests to the spreadsheet control that the widget and its windowless twin share,
+// each sent by its signature text. AxContainer is the container that hosts the control;
+// Derived is the class built on it, whose own SetCellAlign the selection loop uses.
+template <typename Derived, typename AxContainer> class OxDetailListControlWrappers : public AxContainer
+{
+public:
+    using AxContainer::AxContainer;
+
+    void ClearArea(int a, int b, int c, int d, int e, int f);
+    QVariant D(int column, int row, int sheet, double value);
+    void DeleteSheet(int first, int count);
+    void DeleteRow(int a, int b, int c);
+    void DrawGridLine(int a, int b, int c, int d, int e, int f, int g);
+    int FindColorIndex(int colorValue, int mode);
+    int FindFontIndex(const QString& fontName, int mode);
+    int GetCellAlign(int column, int row, int sheet);
+    double GetCellDouble(int column, int row, int sheet);
+    double GetCellDouble2(int column, int row, int sheet);
+    int GetCellFontSize(int column, int row, int sheet);
+    void GetCellFontStyle(int column, int row, int sheet, int& style);
+    QString GetCellString(int column, int row, int sheet);
+    QString GetCellString2(int column, int row, int sheet);
+    int GetCellTextColor(int column, int row, int sheet);
+    int GetColWidth(int a, int b, int c);
+    int GetCols(int sheet);
+    int GetCurSheet();
+    int GetCurrentCol();
+    int GetCurrentRow();
+    bool GetFirstSelectedCell(int& column, int& row);
+    std::wstring GetFontName(int fontIndex);
+    int GetMergeRange(int a, int b, int c, int d, int e, int f);
+    bool GetNextSelectedCell(int& column, int& row);
+    int GetRowHeight(int a, int b, int c);
+    int GetRows(int sheet);
+    void GetSelectRange(int& firstColumn, int& firstRow, int& lastColumn, int& lastRow);
+    void GetSheetLabel(int sheet, QString& label);
+    int GetTotalSheets();
+    void InsertCol(int a, int b, int c);
+    void InsertRow(int a, int b, int c);
+    void InsertSheet(int a, int b);
+    QVariant MergeCells(int firstColumn, int firstRow, int lastColumn, int lastRow);
+    void PrintRange(int a, int b, int c, int d);
+    void Redo();
+    bool ResetContent();
+    QVariant S(int column, int row, int sheet, const QString& text);
+    void SelectRange(int firstColumn, int firstRow, int lastColumn, int lastRow);
+    QVariant SetCellBorder(int column, int row, int sheet, int side, int style);
+    QVariant SetCellBorderClr(int a, int b, int c, int d);
+    QVariant SetCellDateStyle(int a, int b, int c, int d);
+    QVariant SetCellDouble(int column, int row, int sheet, double value);
+    QVariant SetCellString(int column, int row, int sheet, const QString& text);
+    void SetCellTextStyle(int a, int b, int c, int d);
+    void SetColWidth(int unit, int width, int column, int sheet);
+    void SetCurSheet(int sheet);
+    int SetFormula(int column, int row, int sheet, const QString& formula);
+    void SetRowHeight(int unit, int height, int row, int sheet);
+    void ShowGridLine(int a, int b);
+    void Undo();
+    QVariant UnmergeCells(int firstColumn, int firstRow, int lastColumn, int lastRow);
+    bool CanRedo();
+    bool CanUndo();
+    bool ExportExcelFileEx(const QString& path, int flag);
+    void SetAllowCopy(bool allow);
+    void SetAllowCut(bool allow);
+    void SetAllowPaste(bool allow);
+
+    void DeleteAllSheets();
+    std::wstring GetCellFont(int column, int row, int sheet);
+    QVariant SetCellBackColor(int column, int row, int sheet, const QColor& color);
+    void SetCellTextColor(int column, int row, int sheet, const QColor& color);
+    QVariant SetCellFont(int column, int row, int sheet, const QString& fontName);
+    QVariant SetCellFontSize(int column, int row, int sheet, const QString& size);
+    QVariant SetCellFontStyle(int column, int row, int sheet, int styleBit);
+    void MergeSelectedCells();
+    void UnmergeSelectedCells();
+    void CopySelection();
+    void CutSelection();
+    void PasteToSelection(int a, int b, int c);
+    void DisableUndo();
+    void EnableUndo();
+    bool SetCurSheetLabel(const QString& label);
+    bool SetSheetLabel(int sheet, const QString& label);
+    bool SetDroplistCell(int column, int row, const QStringList& items, int shownIndex, int mode);
+    void SetSelectedCellsAlign(int alignment);
+    void SetSelectedCellsBackColor(const QColor& color);
+    void SetSelectedCellsFont(const QString& fontName);
+    void SetSelectedCellsFontSize(const QString& size);
+    void SetSelectedCellsFontStyle(int styleBit);
+
+protected:
+    // One request in the value form: each argument as a QVariant, the positions after them
+    // invalid. A layout sends over a million requests, most of them with small numbers: those
+    // and the invalid values are made once and shared.
+    template <typename... Args> QVariant Send(const char* signature, const Args&... args)
+    {
+        [[maybe_unused]] std::array<std::optional<QVariant>, sizeof...(Args)> made;
+        std::array<const QVariant*, 8> places;
+        places.fill(&SharedValues().none);
+        [[maybe_unused]] std::size_t i = 0;
+        ((places[i] = &ArgumentOf(args, made[i]), ++i), ...);
+        return this->dynamicCall(signature, *places[0], *places[1], *places[2], *places[3], *places[4],
+                                 *places[5], *places[6], *places[7]);
+    }
+
+    // The control's largest row height or column width in pixels; it refuses larger sizes.
+    static constexpr int MaxControlSize = 4096;
+
+    QVariant SendCellAlign(int column, int row, int sheet, int alignment);
+    // Best heights for the rows and best widths, plus the padding, for the columns of the range;
+    // false without a request when the range is empty.
+    bool FitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn, int widthPadding);
+
+private:
+    struct SharedArgumentValues
+    {
+        static constexpr int SmallIntCount = 1024;
+        SharedArgumentValues();
+        QVariant none;
+        std::array<QVariant, SmallIntCount> smallInts;
+    };
+    static const SharedArgumentValues& SharedValues()
+    {
+        static const SharedArgumentValues values;
+        return values;
+    }
+    static const QVariant& ArgumentOf(int value, std::optional<QVariant>& made)
+    {
+        if (value >= 0 && value < SharedArgumentValues::SmallIntCount)
+            return SharedValues().smallInts[static_cast<std::size_t>(value)];
+        return made.emplace(value);
+    }
+    template <typename T> static const QVariant& ArgumentOf(const T& value, std::optional<QVariant>& made)
+    {
+        return made.emplace(value);
+    }
+
+    // Sends one request whose only answer is what it writes to its int& parameters.
+    QVariant CallWithReferences(const char* signature, QList<QVariant>& references);
+    bool SelectedCell(const char* signature, int& column, int& row);
+    void ApplyToSelectedRange(const char* signature);
+    void SelectionThen(const char* signature);
+    void SendUndoSwitch(int enabled);
+    QVariant SendColorRequest(const char* signature, int column, int row, int sheet, const QColor& color);
+    // Applies `apply` (column, row, sheet) to each selected cell of the current sheet.
+    template <typename Apply> void ForEachSelectedCell(Apply apply);
+    Derived& Self() { return static_cast<Derived&>(*this); }
+};
+
+} // namespace ox

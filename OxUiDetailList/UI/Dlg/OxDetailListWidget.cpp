@@ -1,0 +1,136 @@
+#include "OxDetailListWidget.h"
+
+#include "IOxDetailListTable.h"
+#include "OxDetailListTableCellInfo.h"
+#include "OxDetailListTableSizeInfo.h"
+#include "OxUiDebugWarn.h"
+
+#include <QColor>
+
+#include <vector>
+
+namespace ox
+{
+
+namespace
+{
+
+const QString DetailListControlClsid = QStringLiteral("01E85C96-0576-423C-AA35-4DE078412088");
+
+// Spare lines below and beside the table.
+constexpr int SpareRows = 10;
+constexpr int SpareColumns = 5;
+constexpr int AllSides = 4;
+constexpr int GridBorderStyle = 2;
+constexpr int GridInputMode = 5;
+constexpr int BestWidthPadding = 20;
+const QColor GridBackColor(255, 255, 255);
+
+} // namespace
+
+OxDetailListWidget::OxDetailListWidget(IOxDetailListTable* pTable, QWidget* pParent)
+    : OxDetailListControlWrappers(pParent, Qt::SubWindow), m_pDetailListTable(pTable)
+{
+    setControl(DetailListControlClsid);
+    Send("LocalizeControl(int)", 2052);
+    UpdateWidget();
+}
+
+OxDetailListWidget::~OxDetailListWidget() = default;
+
+void OxDetailListWidget::UpdateWidget()
+{
+    // Removing the sheets first leaves nothing of an earlier layout.
+    DeleteAllSheets();
+    SetWorkbookReadonly(true);
+    if (!m_pDetailListTable)
+    {
+        OX_UI_WARN(L"m_pDetailListTable为空");
+        return;
+    }
+    const int cellCount = m_pDetailListTable->GetCellCount();
+    const int rowCount = m_pDetailListTable->GetRowCount();
+    const int columnCount = m_pDetailListTable->GetColumnCount();
+    SetRows(rowCount + SpareRows, 0);
+    SetCols(columnCount + SpareColumns, 0);
+    for (int row = 1; row <= rowCount; ++row)
+    {
+        for (int column = 1; column <= columnCount; ++column)
+            FormatGridCell(column, row);
+    }
+    WriteCells(cellCount);
+    AutoFitRowsAndCols(rowCount, columnCount, 1, 1);
+    ApplyColumnWidths();
+}
+
+bool OxDetailListWidget::AutoFitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn)
+{
+    return FitRowsAndCols(lastRow, lastColumn, firstRow, firstColumn, BestWidthPadding);
+}
+
+void OxDetailListWidget::SetRows(int rowCount, int sheet)
+{
+    Send("SetRows(int,int)", rowCount, sheet);
+}
+
+void OxDetailListWidget::SetCols(int columnCount, int sheet)
+{
+    Send("SetCols(int,int)", columnCount, sheet);
+}
+
+void OxDetailListWidget::SetCellInput(int column, int row, int sheet, int inputMode)
+{
+    Send("SetCellInput(int, int, int, int)", column, row, sheet, inputMode);
+}
+
+void OxDetailListWidget::SetWorkbookReadonly(bool readOnly)
+{
+    Send("SetWorkbookReadonly(bool)", readOnly);
+}
+
+void OxDetailListWidget::SetCellBorders(int column, int row, int sheet, int side, int style)
+{
+    if (side != AllSides)
+    {
+        SetCellBorder(column, row, sheet, side, style);
+        return;
+    }
+    for (int eachSide : {0, 2, 1, 3})
+        SetCellBorder(column, row, sheet, eachSide, style);
+}
+
+QVariant OxDetailListWidget::SetCellAlign(int column, int row, int sheet, int alignment)
+{
+    return SendCellAlign(column, row, sheet, alignment);
+}
+
+void OxDetailListWidget::FormatGridCell(int column, int row)
+{
+    SetCellBorders(column, row, 0, AllSides, GridBorderStyle);
+    SetCellBackColor(column, row, 0, GridBackColor);
+    SetCellInput(column, row, 0, GridInputMode);
+}
+
+void OxDetailListWidget::WriteCells(int cellCount)
+{
+    // One record for every cell: the table fills each of its fields.
+    OxDetailListTableCellInfo cell;
+    for (int i = 0; i < cellCount; ++i)
+    {
+        m_pDetailListTable->GetCellInfo(i, cell);
+        S(cell.firstColumn, cell.firstRow, 0, QString::fromStdWString(cell.text));
+        SetCellAlign(cell.firstColumn, cell.firstRow, 0, cell.alignment);
+        MergeCells(cell.firstColumn, cell.firstRow, cell.lastColumn, cell.lastRow);
+    }
+}
+
+void OxDetailListWidget::ApplyColumnWidths()
+{
+    const int unit = m_pDetailListTable->GetColumnWidthUnit();
+    m_pDetailListTable->GetRowHeightUnit();
+    const std::vector<double> widths = m_pDetailListTable->GetSizeInfo().columnWidths;
+    for (std::size_t k = 1; k <= widths.size(); ++k)
+        SetColWidth(unit, static_cast<int>(widths[k - 1]), static_cast<int>(k), 0);
+}
+
+} // namespace ox

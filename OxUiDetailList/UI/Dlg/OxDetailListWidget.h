@@ -1,0 +1,41 @@
+#pragma once
+
+#include "QAxWidget.h"
+#include "UI/Dlg/OxDetailListControlWrappers.h"
+
+class QString;
+
+namespace ox
+{
+
+class IOxDetailListTable;
+
+// Shows a detail-list table in the embedded spreadsheet control, and exports it through the
+// control. The table is not owned and may be null (the control then stays empty).
+class OxDetailListWidget : public OxDetailListControlWrappers<OxDetailListWidget, QAxWidget>
+{
+public:
+    OxDetailListWidget(IOxDetailListTable* pTable, QWidget* pParent);
+    ~OxDetailListWidget() override;
+
+    // Rebuilds the control's whole content from the table, which must be regenerated already.
+    void UpdateWidget();
+    bool AutoFitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn);
+
+    void SetRows(int rowCount, int sheet);
+    void SetCols(int columnCount, int sheet);
+    void SetCellInput(int column, int row, int sheet, int inputMode);
+    void SetWorkbookReadonly(bool readOnly);
+    // Side 4 stands for all four sides.
+    void SetCellBorders(int column, int row, int sheet, int side, int style);
+    QVariant SetCellAlign(int column, int row, int sheet, int alignment);
+
+private:
+    void FormatGridCell(int column, int row);
+    void WriteCells(int cellCount);
+    void ApplyColumnWidths();
+
+    IOxDetailListTable* m_pDetailListTable;
+};
+
+} // namespace ox
