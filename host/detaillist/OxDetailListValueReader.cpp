@@ -1,5 +1,6 @@
 #include "OxDetailListValueReader.h"
 
+#include "BuiltInParameterUniIdentities.h"
 #include "ICategory.h"
 #include "ICategoryLibrary.h"
 #include "IDocument.h"
@@ -19,6 +20,12 @@
 
 namespace ox
 {
+
+namespace
+{
+// The name the catalogue gives the storey parameter's column.
+constexpr const wchar_t* StoreyKey = L"所属楼层";
+} // namespace
 
 OxDetailListValueReader::OxDetailListValueReader(const tolv::IDocument& document,
                                                  const IOxDetailListTemplate& detailListTemplate,
@@ -99,6 +106,22 @@ bool OxDetailListValueReader::IsCount(std::size_t source) const
 bool OxDetailListValueReader::IsSerialNumber(std::size_t source) const
 {
     return m_sources[source].kind == SourceKind::SerialNumber;
+}
+
+OxDetailListBuildingOrder::Kind OxDetailListValueReader::BuildingOrderOf(std::size_t source) const
+{
+    const Source& s = m_sources[source];
+    if (s.kind == SourceKind::FlowSection)
+        return OxDetailListBuildingOrder::Kind::FlowSection;
+    if (s.kind != SourceKind::Parameter)
+        return OxDetailListBuildingOrder::Kind::None;
+    const auto& parameters = m_template.GetParameters();
+    const bool registeredAsStorey = std::any_of(
+        parameters.begin(), parameters.end(),
+        [&](const auto& p)
+        { return p.name == s.key && p.definitionUid == BuiltInParameterUniIdentities::PARAM_STOREY; });
+    return registeredAsStorey || s.key == StoreyKey ? OxDetailListBuildingOrder::Kind::Storey
+                                                    : OxDetailListBuildingOrder::Kind::None;
 }
 
 std::uint32_t OxDetailListValueReader::NameOfCategory(const tolv::UniIdentity& categoryUid) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OxDetailListBuildingOrder.h"
 #include "OxDetailListFormula.h"
 #include "OxDetailListValue.h"
 #include "UniIdentity.h"
@@ -45,6 +46,9 @@ public:
     std::size_t GetSourceCount() const { return m_sources.size(); }
     bool IsCount(std::size_t source) const;
     bool IsSerialNumber(std::size_t source) const;
+    // Storey for a key registered as the storey parameter (or named "所属楼层"), flow section
+    // for the general field "流水段".
+    OxDetailListBuildingOrder::Kind BuildingOrderOf(std::size_t source) const;
 
     // values[s] becomes the element's value of source s.
     void Read(const tolv::IElement& element, std::vector<OxDetailListValue>& values);
