@@ -15,10 +15,11 @@ OxDetailListTransactionScope::OxDetailListTransactionScope(tolv::IDocument* pDoc
         OX_UI_WARN(L"事务创建失败: " + translatedName);
 }
 
-void OxDetailListTransactionScope::Commit()
+bool OxDetailListTransactionScope::Commit()
 {
-    if (m_opTransaction)
-        m_opTransaction->Commit();
+    if (m_bJoinsOuterTransaction)
+        return true;
+    return m_opTransaction && m_opTransaction->Commit();
 }
 
 } // namespace ox

@@ -23,7 +23,10 @@ public:
 
     // False when no transaction could be opened (nor joined): the document must not be changed.
     bool IsOpen() const { return m_bJoinsOuterTransaction || m_opTransaction; }
-    void Commit();
+    // True when the changes stand: committed here, or left to the outer transaction's owner.
+    bool Commit();
+    // Whether the changes belong to a transaction of a caller.
+    bool JoinsOuterTransaction() const { return m_bJoinsOuterTransaction; }
 
 private:
     bool m_bJoinsOuterTransaction;

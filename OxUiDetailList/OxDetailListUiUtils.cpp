@@ -36,8 +36,7 @@ namespace
 {
 
 using ParamList = std::vector<const tolv::IParameter*>;
-// Raises a developer warning under the name of the gatherer that was called.
-using Warn = std::function<void(const std::wstring&)>;
+using Warn = DeveloperWarn;
 
 // One pass over the sources of a gathering: the names that every source so far offers.
 struct SourcePass
@@ -140,39 +139,7 @@ ParamList Plain(const std::vector<tolv::OwnerPtr<tolv::IParameter>>& clones)
     return params;
 }
 
-// An instance's own parameters followed by its type's; false (warned) when either is missing.
-bool GetInstanceAndTypeParams(const tolv::IElement& instance, ParamList& params, const Warn& warn)
-{
-    const tolv::IElementParameters* pOwnParams = instance.GetElementParameters();
-    if (!pOwnParams)
-    {
-        warn(L"实例的参数为空");
-        return false;
-    }
-    const tolv::IElementBasicInformation* pBasicInfo = instance.GetBasicInformation();
-    if (!pBasicInfo)
-    {
-        warn(L"实例的基本信息为空");
-        return false;
-    }
-    const tolv::IElement* pTypeElement = pBasicInfo->GetTypeElement();
-    if (!pTypeElement)
-    {
-        warn(L"实例的类型为空");
-        return false;
-    }
-    const tolv::IElementParameters* pTypeParams = pTypeElement->GetElementParameters();
-    if (!pTypeParams)
-    {
-        warn(L"类型的参数为空");
-        return false;
-    }
-    params = pOwnParams->GetAllParameters();
-    const ParamList typeParams = pTypeParams->GetAllParameters();
-    params.insert(params.end(), typeParams.begin(), typeParams.end());
-    return true;
-}
-
+// Appends the element's own parameters; false (warned) without parameter access.
 bool GetOwnParams(const tolv::IElement& element, ParamList& params, const Warn& warn)
 {
     const tolv::IElementParameters* pParams = element.GetElementParameters();
@@ -181,7 +148,26 @@ bool GetOwnParams(const tolv::IElement& element, ParamList& params, const Warn& 
         warn(L"元素的参数为空");
         return false;
     }
-    params = pParams->GetAllParameters();
+    const ParamList own = pParams->GetAllParameters();
+    params.insert(params.end(), own.begin(), own.end());
+    return true;
+}
+
+// An instance's own parameters followed by its type's; false (warned) when either is missing.
+bool GetInstanceAndTypeParams(const tolv::IElement& instance, ParamList& params, const Warn& warn)
+{
+    const tolv::IElementBasicInformation* pBasicInfo = instance.GetBasicInformation();
+    const tolv::IElement* pTypeElement = pBasicInfo ? pBasicInfo->GetTypeElement() : nullptr;
+    if (!pTypeElement)
+    {
+        warn(L"实例的类型为空");
+        return false;
+    }
+    ParamList instanceAndTypeParams;
+    if (!GetOwnParams(instance, instanceAndTypeParams, warn) ||
+        !GetOwnParams(*pTypeElement, instanceAndTypeParams, warn))
+        return false;
+    params = instanceAndTypeParams;
     return true;
 }
 
@@ -231,6 +217,36 @@ void TakeInFamilyTypes(const tolv::IDocument& doc, const tolv::UniIdentity& topC
                 gathering.TakeInSource(pType->GetParameters(), pass);
         }
     }
+}
+
+// What every gathering starts from.
+struct GatheringInputs
+{
+    tolv::IDocument* pDoc = nullptr;
+    std::vector<tolv::IElement*> elements;
+    const IOxDetailListCategoryParamsManager* pCatalogue = nullptr;
+};
+
+// False for a category without elements in the current document, and (warned) without a
+// current document or a catalogue.
+bool GetGatheringInputs(const tolv::UniIdentity& categoryUid, GatheringInputs& inputs, const Warn& warn)
+{
+    inputs.pDoc = OxDocumentUtils::GetCurrentDocument();
+    if (!inputs.pDoc)
+    {
+        warn(L"pDoc为空");
+        return false;
+    }
+    inputs.elements = RilpDocUtils::GetElementsByCategory(inputs.pDoc, categoryUid);
+    if (inputs.elements.empty())
+        return false;
+    inputs.pCatalogue = IOxDetailListCategoryParamsManager::Get();
+    if (!inputs.pCatalogue)
+    {
+        warn(L"pCategoryParamsManager为空");
+        return false;
+    }
+    return true;
 }
 
 bool IsGenericElement(tolv::IElement* pElement)
@@ -284,6 +300,25 @@ IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const t
                            : nullptr;
 }
 
+const IOxDetailListTemplate* GetTemplateToEdit(const tolv::ElementId& templateId, const DeveloperWarn& warn)
+{
+    if (templateId == tolv::ElementId::InvalidID)
+    {
+        warn(L"传入的模板Id无效");
+        return nullptr;
+    }
+    tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
+    if (!pDoc)
+    {
+        warn(L"pDoc为空");
+        return nullptr;
+    }
+    const IOxDetailListTemplate* pTemplate = GetDetailListTemplate(pDoc, templateId);
+    if (!pTemplate)
+        warn(L"pDetailListTemplate为空");
+    return pTemplate;
+}
+
 std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names)
 {
     std::vector<std::wstring> unique;
@@ -308,36 +343,25 @@ GetAdditionalDisplayedTypeParamInfosByCategory(TypeParamInfoCache& cache,
                                                const tolv::UniIdentity& categoryUid, bool onlyCommon)
 {
     const Warn warn = [](const std::wstring& message) { OX_UI_WARN(message); };
-    tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
-    if (!pDoc)
-    {
-        warn(L"pDoc为空");
-        return {};
-    }
-    const std::vector<tolv::IElement*> elements = RilpDocUtils::GetElementsByCategory(pDoc, categoryUid);
+    GatheringInputs inputs;
     // Categories of generic elements are served by GetExternalObjectParamInfos.
-    if (elements.empty() || IsGenericElement(elements.front()))
+    if (!GetGatheringInputs(categoryUid, inputs, warn) || IsGenericElement(inputs.elements.front()))
         return {};
-    const tolv::ICategoryLibrary* pCategoryLibrary = tolv::ICategoryLibrary::Get(pDoc);
+    const tolv::ICategoryLibrary* pCategoryLibrary = tolv::ICategoryLibrary::Get(inputs.pDoc);
     if (!pCategoryLibrary)
     {
         warn(L"pCategoryLibrary为空");
         return {};
     }
-    const IOxDetailListCategoryParamsManager* pCatalogue = IOxDetailListCategoryParamsManager::Get();
-    if (!pCatalogue)
-    {
-        warn(L"pCategoryParamsManager为空");
-        return {};
-    }
     const tolv::UniIdentity topCategoryUid =
         StructureCategoryUtils::GetTopCategory(pCategoryLibrary->GetUidTree(), categoryUid);
 
-    ParamGathering gathering(pDoc, pCatalogue, categoryUid);
+    ParamGathering gathering(inputs.pDoc, inputs.pCatalogue, categoryUid);
     SourcePass familyPass;
-    TakeInFamilyTypes(*pDoc, topCategoryUid, gathering, familyPass);
+    TakeInFamilyTypes(*inputs.pDoc, topCategoryUid, gathering, familyPass);
     SourcePass instancePass;
-    TakeInElements(elements, IsInstance, GetInstanceAndTypeParams, cache, gathering, instancePass, warn);
+    TakeInElements(inputs.elements, IsInstance, GetInstanceAndTypeParams, cache, gathering, instancePass,
+                   warn);
     // Names common to every family type, then those common to every instance.
     std::vector<std::wstring> commonNames = familyPass.commonNames;
     commonNames.insert(commonNames.end(), instancePass.commonNames.begin(), instancePass.commonNames.end());
@@ -348,24 +372,12 @@ std::vector<OxDetailListParamInfo>
 GetExternalObjectParamInfos(TypeParamInfoCache& cache, const tolv::UniIdentity& categoryUid, bool onlyCommon)
 {
     const Warn warn = [](const std::wstring& message) { OX_UI_WARN(message); };
-    tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
-    if (!pDoc)
-    {
-        warn(L"pDoc为空");
+    GatheringInputs inputs;
+    if (!GetGatheringInputs(categoryUid, inputs, warn))
         return {};
-    }
-    const std::vector<tolv::IElement*> elements = RilpDocUtils::GetElementsByCategory(pDoc, categoryUid);
-    if (elements.empty())
-        return {};
-    const IOxDetailListCategoryParamsManager* pCatalogue = IOxDetailListCategoryParamsManager::Get();
-    if (!pCatalogue)
-    {
-        warn(L"pCategoryParamsManager为空");
-        return {};
-    }
-    ParamGathering gathering(pDoc, pCatalogue, categoryUid);
+    ParamGathering gathering(inputs.pDoc, inputs.pCatalogue, categoryUid);
     SourcePass pass;
-    TakeInElements(elements, IsGenericElement, GetOwnParams, cache, gathering, pass, warn);
+    TakeInElements(inputs.elements, IsGenericElement, GetOwnParams, cache, gathering, pass, warn);
     return gathering.Result(UniqueNames(pass.commonNames), onlyCommon, warn);
 }
 

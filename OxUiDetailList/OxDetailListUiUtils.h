@@ -7,6 +7,7 @@
 #include "OxDetailListParamInfo.h"
 #include "UniIdentity.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,8 +37,14 @@ namespace DetailListUiUtils
 // The template element of a detail-list table, or null (with a developer warning).
 tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::ElementId& tableId);
 
+// Raises a developer warning under the name of the function that hands it in.
+using DeveloperWarn = std::function<void(const std::wstring&)>;
+
 // The detail-list template of that element of the document, or null.
 IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const tolv::ElementId& templateId);
+// The template of that id in the current document, for a builder in edit mode; null, with a
+// warning, for an invalid id, without a current document or for an element that is no template.
+const IOxDetailListTemplate* GetTemplateToEdit(const tolv::ElementId& templateId, const DeveloperWarn& warn);
 
 // Each name once, in order of first occurrence.
 std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names);

@@ -86,23 +86,10 @@ void OxDetailListCategoryAndParamBuilder::InitBuilder(int mode, const tolv::Elem
 void OxDetailListCategoryAndParamBuilder::UpdateBuilderInfosByTemplateId(const tolv::ElementId& templateId)
 {
     m_selectedCategories.clear();
-    if (templateId == tolv::ElementId::InvalidID)
-    {
-        OX_UI_WARN(L"传入的模板Id无效");
-        return;
-    }
-    tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
-    if (!pDoc)
-    {
-        OX_UI_WARN(L"pDoc为空");
-        return;
-    }
-    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(pDoc, templateId);
+    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetTemplateToEdit(
+        templateId, [](const std::wstring& message) { OX_UI_WARN(message); });
     if (!pTemplate)
-    {
-        OX_UI_WARN(L"pDetailListTemplate为空");
         return;
-    }
     std::set<tolv::UniIdentity> selectedUids;
     for (const tolv::UniIdentity& categoryUid : pTemplate->GetCategoryUids())
     {
@@ -110,7 +97,8 @@ void OxDetailListCategoryAndParamBuilder::UpdateBuilderInfosByTemplateId(const t
             continue;
         // Kept, so that writing the template again does not drop it.
         OX_UI_WARN(L"类别目录中没有模板的类别：" + categoryUid.GetGuidString());
-        m_selectedCategories[UncataloguedGroupName].push_back(UncataloguedCategoryInfo(pDoc, categoryUid));
+        m_selectedCategories[UncataloguedGroupName].push_back(
+            UncataloguedCategoryInfo(OxDocumentUtils::GetCurrentDocument(), categoryUid));
     }
     const OxDetailListCheckBoxStatus* pCheckBoxStatus = pTemplate->GetCheckBoxStatus();
     if (!pCheckBoxStatus)

@@ -2,7 +2,6 @@
 
 #include "IOxDetailListTemplate.h"
 #include "OxDetailListUiUtils.h"
-#include "OxDocumentUtils.h"
 #include "OxUiDebugWarn.h"
 
 #include <algorithm>
@@ -135,23 +134,10 @@ void OxDetailListSelectedParamBuilder::AddTotalParamToTemplate(IOxDetailListTemp
 void OxDetailListSelectedParamBuilder::UpdateBuilderInfosByTemplateId(const tolv::ElementId& templateId)
 {
     Clear();
-    if (templateId == tolv::ElementId::InvalidID)
-    {
-        OX_UI_WARN(L"传入的模板Id无效");
-        return;
-    }
-    tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
-    if (!pDoc)
-    {
-        OX_UI_WARN(L"pDoc为空");
-        return;
-    }
-    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(pDoc, templateId);
+    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetTemplateToEdit(
+        templateId, [](const std::wstring& message) { OX_UI_WARN(message); });
     if (!pTemplate)
-    {
-        OX_UI_WARN(L"pDetailListTemplate为空");
         return;
-    }
     for (int index = 0; index < pTemplate->GetBodyCellCount(); ++index)
     {
         OxDetailListDisplayCellInfo cellInfo;

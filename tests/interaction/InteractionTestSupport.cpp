@@ -1,6 +1,8 @@
 #include "InteractionTestSupport.h"
 
+#include "BuiltInCategoryUniIdentities.h"
 #include "CategoryCatalogue.h"
+#include "DebugMessageMgr.h"
 #include "ICategoryLibrary.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
@@ -32,6 +34,14 @@ std::vector<std::wstring> Names(const std::vector<ox::OxDetailListParamInfo>& in
     for (const ox::OxDetailListParamInfo& info : infos)
         names.push_back(info.GetName());
     return names;
+}
+
+std::vector<std::wstring> WarningTexts()
+{
+    std::vector<std::wstring> texts;
+    for (const tolv::DebugWarning& warning : tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
+        texts.push_back(warning.message);
+    return texts;
 }
 
 tolv::UniIdentity DefinitionUid(const std::wstring& name)
@@ -184,6 +194,15 @@ ox::IOxDetailListTemplate* AddTemplate(tolv::IDocument* pDoc,
         pTemplate->SetCheckBoxStatus(tolv::MakeOwner<ox::OxDetailListCheckBoxStatus>(*pCheckBoxStatus));
     opTransaction->Commit();
     return pTemplate;
+}
+
+std::vector<MissingTemplate> MissingTemplates(OpenDocument& document)
+{
+    const tolv::ElementId wall =
+        document.AddInstance(tolv::BuiltInCategoryUniIdentities::BICU_WALL, tolv::ElementId::InvalidID, {});
+    return {{"invalid id", tolv::ElementId::InvalidID, L"传入的模板Id无效"},
+            {"no such element", tolv::ElementId(987654), L"pDetailListTemplate为空"},
+            {"not a template", wall, L"pDetailListTemplate为空"}};
 }
 
 } // namespace interactiontest

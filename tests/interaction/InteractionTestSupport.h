@@ -30,6 +30,8 @@ namespace interactiontest
 // A description as the catalogue or a writer would give it: no identity, no flags.
 ox::OxDetailListParamInfo Info(const std::wstring& name, ox::OxDetailListValueStorageType valueType);
 std::vector<std::wstring> Names(const std::vector<ox::OxDetailListParamInfo>& infos);
+// The texts of the developer warnings raised since they were last cleared.
+std::vector<std::wstring> WarningTexts();
 
 // A parameter of an element in the tests: a name (with a definition of its own, the same for
 // the same name) and a storage type (tolv::PST_...).
@@ -115,5 +117,15 @@ public:
 private:
     tolv::IDocument* m_pDoc;
 };
+
+// Ids for which a builder in edit mode finds no template in the document, with the warning
+// that each gives.
+struct MissingTemplate
+{
+    const char* label;
+    tolv::ElementId templateId;
+    std::wstring warning;
+};
+std::vector<MissingTemplate> MissingTemplates(OpenDocument& document);
 
 } // namespace interactiontest

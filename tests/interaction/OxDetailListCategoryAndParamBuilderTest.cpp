@@ -26,14 +26,6 @@ const int D = tolv::PST_Double;
 const int NewMode = 0;
 const int EditMode = 1;
 
-NameList WarningTexts()
-{
-    NameList texts;
-    for (const tolv::DebugWarning& warning : tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
-        texts.push_back(warning.message);
-    return texts;
-}
-
 ox::OxDetailListCheckBoxStatus OnlyCommon(bool onlyCommon)
 {
     ox::OxDetailListCheckBoxStatus status;
@@ -177,18 +169,7 @@ TEST_F(CategoryAndParamBuilderTest, EditModeSelectsEachCategoryOnceAndKeepsOnesT
 
 TEST_F(CategoryAndParamBuilderTest, EditModeWithoutATemplateLoadsNothing)
 {
-    const tolv::ElementId instance = m_document.AddInstance(C::BICU_WALL, tolv::ElementId::InvalidID, {});
-    const struct
-    {
-        const char* label;
-        tolv::ElementId templateId;
-        const wchar_t* warning;
-    } cases[] = {
-        {"invalid id", tolv::ElementId::InvalidID, L"传入的模板Id无效"},
-        {"no such element", tolv::ElementId(987654), L"pDetailListTemplate为空"},
-        {"not a template", instance, L"pDetailListTemplate为空"},
-    };
-    for (const auto& c : cases)
+    for (const MissingTemplate& c : MissingTemplates(m_document))
     {
         tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
         Builder builder(EditMode, c.templateId);

@@ -22,14 +22,6 @@ using NameList = std::vector<std::wstring>;
 const int NewMode = 0;
 const int EditMode = 1;
 
-NameList WarningTexts()
-{
-    NameList texts;
-    for (const tolv::DebugWarning& warning : tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
-        texts.push_back(warning.message);
-    return texts;
-}
-
 // A body cell of a column as the template's layout stores it.
 ox::OxDetailListDisplayCellInfo BodyCell(const std::wstring& key, bool summed, int column)
 {
@@ -206,19 +198,7 @@ TEST_F(SelectedParamBuilderTest, TotalsWithoutCheckBoxStatusShowTheTotalRow)
 
 TEST_F(SelectedParamBuilderTest, EditModeWithoutATemplateReadsNothing)
 {
-    const tolv::ElementId wall =
-        m_document.AddInstance(tolv::BuiltInCategoryUniIdentities::BICU_WALL, tolv::ElementId::InvalidID, {});
-    const struct
-    {
-        const char* label;
-        tolv::ElementId templateId;
-        const wchar_t* warning;
-    } cases[] = {
-        {"invalid id", tolv::ElementId::InvalidID, L"传入的模板Id无效"},
-        {"no such element", tolv::ElementId(987654), L"pDetailListTemplate为空"},
-        {"not a template", wall, L"pDetailListTemplate为空"},
-    };
-    for (const auto& c : cases)
+    for (const MissingTemplate& c : MissingTemplates(m_document))
     {
         tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
         Builder builder(EditMode, c.templateId);

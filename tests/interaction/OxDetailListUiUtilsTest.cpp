@@ -26,14 +26,6 @@ using NameList = std::vector<std::wstring>;
 const int D = tolv::PST_Double;
 const int T = tolv::PST_String;
 
-std::vector<std::wstring> WarningTexts()
-{
-    std::vector<std::wstring> texts;
-    for (const tolv::DebugWarning& warning : tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
-        texts.push_back(warning.message);
-    return texts;
-}
-
 NameList CachedNames(const ox::TypeParamInfoCache& cache, const tolv::ElementId& id)
 {
     NameList names;
