@@ -28,6 +28,12 @@ QTreeWidget* GetEventTreeWidget(IOxModelViewDlgEventArgs* pArgs)
     return pModelViewDlg ? pModelViewDlg->GetTreeWidget() : nullptr;
 }
 
+bool IsTableItem(const QTreeWidgetItem& item)
+{
+    const QVariant kind = item.data(0, ModelViewItemKindRole);
+    return kind.isValid() && kind.toInt() == DetailListTableItemKind;
+}
+
 QTreeWidgetItem* GetSelectedTableItem(QTreeWidget* pTreeWidget, bool warnUnlessSingle)
 {
     if (!pTreeWidget)
@@ -43,8 +49,7 @@ QTreeWidgetItem* GetSelectedTableItem(QTreeWidget* pTreeWidget, bool warnUnlessS
         return nullptr;
     }
     QTreeWidgetItem* pItem = selectedItems.front();
-    const QVariant kind = pItem->data(0, ModelViewItemKindRole);
-    return kind.isValid() && kind.toInt() == DetailListTableItemKind ? pItem : nullptr;
+    return pItem && IsTableItem(*pItem) ? pItem : nullptr;
 }
 
 void RecordAndSendRemoveDetailList()

@@ -17,6 +17,9 @@ namespace DetailListModelViewDlgUtils
 // lacks a panel or a tree (only missing arguments are warned about).
 QTreeWidget* GetEventTreeWidget(IOxModelViewDlgEventArgs* pArgs);
 
+// Whether the item stands for a detail-list table (its kind role).
+bool IsTableItem(const QTreeWidgetItem& item);
+
 // The one selected item of the tree when it stands for a detail-list table, else null. With
 // `warnUnlessSingle`, a selection of none or several items is a developer warning.
 QTreeWidgetItem* GetSelectedTableItem(QTreeWidget* pTreeWidget, bool warnUnlessSingle);
