@@ -17,8 +17,6 @@
 #include "IOxDetailListTemplate.h"
 #include "IParameter.h"
 #include "IParameterDefinition.h"
-#include "IUiDocument.h"
-#include "IUiDocumentViewManager.h"
 #include "Interaction/OxDetailListParamInfoMapManager.h"
 #include "OxDetailListTransactionScope.h"
 #include "OxDetailListUtil.h"
@@ -268,16 +266,6 @@ bool IsInstance(tolv::IElement* pElement)
     return tolv::quick_cast<tolv::IInstance>(pElement) != nullptr;
 }
 
-tolv::IDocument* GetCurrentDbDocument()
-{
-    tolv::IUiDocumentViewManager* pViewManager = tolv::IUiDocumentViewManager::Get();
-    tolv::IUiDocument* pUiDocument = pViewManager ? pViewManager->GetCurrentUiDocument() : nullptr;
-    tolv::IDocument* pDocument = pUiDocument ? pUiDocument->GetDbDocument() : nullptr;
-    if (!pDocument)
-        OX_UI_WARN(L"当前文档为空");
-    return pDocument;
-}
-
 // The list's name is the user's own text: only the fixed words around it are translated.
 bool ConfirmRemoval(const QTreeWidgetItem& item)
 {
@@ -328,7 +316,7 @@ void RemoveDetailList(QTreeWidgetItem* pItem)
     if (!DetailListModelViewDlgUtils::IsTableItem(*pItem))
         return;
     const tolv::ElementId tableId(pItem->data(0, ModelViewElementIdRole).toLongLong());
-    tolv::IDocument* pDocument = GetCurrentDbDocument();
+    tolv::IDocument* pDocument = DetailListModelViewDlgUtils::GetCurrentDbDocument(true);
     if (!pDocument)
         return;
     const tolv::IElement* pTemplateElement = GetTableTemplate(pDocument, tableId);

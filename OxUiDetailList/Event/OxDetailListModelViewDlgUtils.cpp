@@ -5,6 +5,8 @@
 #include "IJournalCommandData.h"
 #include "IModelViewDlg.h"
 #include "IOxModelViewDlgEventArgs.h"
+#include "IUiDocument.h"
+#include "IUiDocumentViewManager.h"
 #include "JournalUtils.h"
 #include "OxUiDebugWarn.h"
 
@@ -26,6 +28,27 @@ QTreeWidget* GetEventTreeWidget(IOxModelViewDlgEventArgs* pArgs)
         return nullptr;
     IModelViewDlg* pModelViewDlg = pArgs->GetModelViewDlg();
     return pModelViewDlg ? pModelViewDlg->GetTreeWidget() : nullptr;
+}
+
+tolv::IDocument* GetCurrentDbDocument(bool warnWithoutUiDocument)
+{
+    tolv::IUiDocumentViewManager* pViewManager = tolv::IUiDocumentViewManager::Get();
+    if (!pViewManager)
+    {
+        OX_UI_WARN(L"IUiDocumentViewManager为空");
+        return nullptr;
+    }
+    tolv::IUiDocument* pUiDocument = pViewManager->GetCurrentUiDocument();
+    if (!pUiDocument)
+    {
+        if (warnWithoutUiDocument)
+            OX_UI_WARN(L"pUiDoc为空");
+        return nullptr;
+    }
+    tolv::IDocument* pDocument = pUiDocument->GetDbDocument();
+    if (!pDocument)
+        OX_UI_WARN(L"pDoc为空");
+    return pDocument;
 }
 
 bool IsTableItem(const QTreeWidgetItem& item)

@@ -16,14 +16,19 @@
 #include "IOxDetailListTemplate.h"
 #include "IUserTransaction.h"
 #include "JournalUtils.h"
+#include "ModalDialogDriver.h"
 #include "ModelViewDlgEventArgs.h"
 #include "ModuleTestDocument.h"
 #include "OxModelViewDlg.h"
+#include "RegisterSheetControls.h"
 #include "ScriptedDialogProvider.h"
+#include "UI/Dlg/OxDetailListWidget.h"
+#include "UI/Dlg/OxDetailListWidgetOperaterDlg.h"
 #include "WarningLog.h"
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -293,3 +298,32 @@ TEST_F(ModelViewDlgTableActions, ADoubleClickOutsideATableItemOpensNothing)
 }
 
 } // namespace
+
+TEST_F(ModelViewDlgTableActions, ADoubleClickOnATableShowsItInTheViewerUntilClosed)
+{
+    oxsheet::RegisterSheetControls();
+    ox::OxDetailListModelViewDlgDoubleClickEventHandler doubleClick;
+    QPointer<QWidget> shown;
+    bool isViewer = false;
+    QString title;
+    bool showsTable = false;
+    oxtest::WhenModalShown(
+        [&](QWidget* pModal)
+        {
+            shown = pModal;
+            isViewer = qobject_cast<ox::OxDetailListWidgetOperaterDlg*>(pModal) != nullptr;
+            title = pModal->windowTitle();
+            showsTable = pModal->findChild<ox::OxDetailListWidget*>() != nullptr;
+            pModal->close();
+        });
+    m_args.pItem = ItemOf("B表");
+    WarningLog::Clear();
+    doubleClick.On(&m_args);
+
+    EXPECT_TRUE(isViewer);
+    EXPECT_EQ(title, QStringLiteral("明细表"));
+    EXPECT_TRUE(showsTable);
+    EXPECT_TRUE(WarningLog::Messages().empty());
+    // Closed and gone once the double click is handled.
+    EXPECT_TRUE(shown.isNull());
+}
