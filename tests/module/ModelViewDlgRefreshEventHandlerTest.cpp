@@ -32,6 +32,16 @@ std::ostream& operator<<(std::ostream& out, const ChildItem& item)
     return out << item.text.toStdString() << " #" << item.id;
 }
 
+// Renames the table in a transaction of its own, as a change made outside the panel.
+void RenameTable(const ModuleTestDocument& document, const ModuleTestDocument::DetailList& list,
+                 const std::wstring& name)
+{
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(document.Get(), L"改名", true);
+    list.pTable->SetName(name);
+    opTransaction->Commit();
+}
+
 class ModelViewDlgRefresh : public ::testing::Test
 {
 protected:
@@ -57,13 +67,6 @@ protected:
     qlonglong IdOf(const ModuleTestDocument::DetailList& list) const
     {
         return list.pTable->GetElementId().AsInt64();
-    }
-    void Rename(const ModuleTestDocument::DetailList& list, const std::wstring& name)
-    {
-        tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
-            tolv::IUserTransaction::Create(m_document.Get(), L"改名", true);
-        list.pTable->SetName(name);
-        opTransaction->Commit();
     }
 
     Handler::NodeConstants m_nodeConstants;
@@ -102,10 +105,10 @@ TEST_F(ModelViewDlgRefresh, KeepsMatchingItemsAndReplacesThoseRenamedElsewhere)
     Root()->child(1)->setData(0, ItemMarkRole, "B");
 
     // Renamed through the panel: the item's text already says so.
-    Rename(a, L"C表");
+    RenameTable(m_document, a, L"C表");
     Root()->child(0)->setText(0, "C表");
     // Renamed elsewhere.
-    Rename(b, L"D表");
+    RenameTable(m_document, b, L"D表");
     Refresh();
 
     EXPECT_EQ(Children(), (std::vector<ChildItem>{{"C表", IdOf(a)}, {"D表", IdOf(b)}}));
@@ -220,13 +223,6 @@ protected:
         m_dialogs.QueueMessageBoxAnswer(1);
         ox::DetailListUiUtils::RemoveDetailList(ItemOf(name));
     }
-    void RenameElsewhere(const ModuleTestDocument::DetailList& list, const std::wstring& name)
-    {
-        tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
-            tolv::IUserTransaction::Create(m_document.Get(), L"改名", true);
-        list.pTable->SetName(name);
-        opTransaction->Commit();
-    }
 
     Handler::NodeConstants m_nodeConstants;
     ModuleTestDocument m_document;
@@ -260,7 +256,7 @@ TEST_F(ModelViewPanelReconciliation, AddedRemovedAndRenamedListsChangeOnlyTheirO
     EXPECT_TRUE(IsKept(pA, "A表"));
     EXPECT_TRUE(IsKept(pC, "C表"));
 
-    RenameElsewhere(m_a, L"D表");
+    RenameTable(m_document, m_a, L"D表");
     ASSERT_TRUE(RunQueuedRefresh());
     EXPECT_EQ(Names(), (QStringList{"C表", "D表"}));
     EXPECT_TRUE(IsKept(pC, "C表"));
