@@ -7,6 +7,8 @@
 #include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
 #include "OxFormworkContactAreaHandler.h"
 #include "OxUiTable.h"
+#include "ParameterExport/OxDetailListExportParamsCommand.h"
+#include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 
 namespace ox
@@ -29,6 +31,9 @@ class OxUiDetailListLoadList
     //    "oxCreateDetailListDisplayDialog", "OxCreatDoorAndWindowDetailListCommand",
     //    "OxCreatFormworkContactAreaDetailListCmd", "OxCreatTemporaryFacilityDetailListCommand",
     //    "oxExportDetailList", "oxRemoveDetailList".
+    CommandRegistrar<OxDetailListExportParamsCommand> m_exportParamsCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxDetailListExportSelectedElementParamsCmd>
+        m_exportSelectedElementParamsCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
         OxUiTableModuleName};
     // 5. Then the constants of the dialogs and the spreadsheet widget.

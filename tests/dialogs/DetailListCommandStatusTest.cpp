@@ -4,6 +4,8 @@
 #include "CmdStatusUtils.h"
 #include "IDocument.h"
 #include "InteractionTestSupport.h"
+#include "ParameterExport/OxDetailListExportParamsCommand.h"
+#include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 
 #include <QString>
@@ -47,6 +49,20 @@ struct CommandRow
 };
 
 const CommandRow CommandRows[] = {
+    {L"OxDetailListExportParams",
+     [] { return std::make_unique<ox::OxDetailListExportParamsCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
+    {L"OxDetailListExportSelectedElementParams",
+     [] { return std::make_unique<ox::OxDetailListExportSelectedElementParamsCmd>(); },
+     true,
+     {false, true, false},
+     {true, true, false},
+     {false, true, false},
+     {false, true, false}},
     {L"oxCreateDetailListConfigDialog",
      [] { return std::make_unique<ox::OxCreateDetailListConfigDialogCmdBase>(); },
      false,

@@ -31,7 +31,9 @@ namespace
 {
 
 // The commands of the module written so far, in the order of registration.
-const std::vector<std::wstring> ModuleCommandIds = {L"oxCreateDetailListConfigDialog"};
+const std::vector<std::wstring> ModuleCommandIds = {L"OxDetailListExportParams",
+                                                    L"OxDetailListExportSelectedElementParams",
+                                                    L"oxCreateDetailListConfigDialog"};
 
 int CountWarningsRaisedIn(const std::string& sourceFileName)
 {
