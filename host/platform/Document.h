@@ -83,6 +83,14 @@ public:
     void CommitTransaction();
     void RollbackTransaction();
     void AddEndOfTransactionProcessor(OwnerPtr<IEndOfTransactionProcessor> processor);
+    // False when the document has no processor of that id.
+    bool RemoveEndOfTransactionProcessor(Int64 processorId);
+    // Sub-transactions (through IUserSubTransaction), nested inside the open transaction: the
+    // depth of the new one, 0 without an open transaction. Committing merges the innermost into
+    // the part around it; rolling back undoes that depth and every deeper one.
+    std::size_t BeginSubTransaction();
+    bool CommitSubTransaction(std::size_t depth);
+    void RollbackSubTransaction(std::size_t depth);
 
 private:
     template <typename T>
@@ -93,6 +101,9 @@ private:
     std::unique_ptr<Element> Remove(const ElementId& id);
     void RaiseElementsChange(int changeType, std::vector<Element*> elements, std::vector<ElementId> ids);
     void RunEndOfTransactionProcessors();
+    // Where changes are recorded now: the innermost sub-transaction, else the transaction.
+    TransactionRecord* Recording() const;
+    void Undo(TransactionRecord& record);
 
     RuntimeId m_runtimeId;
     std::wstring m_filePath;
@@ -109,6 +120,8 @@ private:
     std::map<int, std::vector<WeakPtr<IElementsChangeEventHandler>>> m_changeHandlers;
     std::vector<OwnerPtr<IEndOfTransactionProcessor>> m_processors;
     std::unique_ptr<TransactionRecord> m_transaction;
+    std::vector<std::unique_ptr<TransactionRecord>> m_subTransactions;
+    bool m_undoing = false;
 };
 
 } // namespace tolv
