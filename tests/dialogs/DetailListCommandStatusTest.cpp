@@ -6,7 +6,10 @@
 #include "InteractionTestSupport.h"
 #include "ParameterExport/OxDetailListExportParamsCommand.h"
 #include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
+#include "UI/Command/OxCreateCustomizeDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxExportDetailListCmd.h"
+#include "UI/Command/OxRemoveDetailListCmd.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -63,6 +66,13 @@ const CommandRow CommandRows[] = {
      {true, true, false},
      {false, true, false},
      {false, true, false}},
+    {L"OxCreatCustomizeDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateCustomizeDetailListCommand>(); },
+     false,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
     {L"oxCreateDetailListConfigDialog",
      [] { return std::make_unique<ox::OxCreateDetailListConfigDialogCmdBase>(); },
      false,
@@ -70,6 +80,20 @@ const CommandRow CommandRows[] = {
      {true, true, true},
      {false, true, true},
      {true, true, true}},
+    {L"oxExportDetailList",
+     [] { return std::make_unique<ox::OxExportDetailListCmd>(); },
+     true,
+     {false, true, false},
+     {true, true, false},
+     {false, true, false},
+     {true, true, false}},
+    {L"oxRemoveDetailList",
+     [] { return std::make_unique<ox::OxRemoveDetailListCmd>(); },
+     false,
+     {false, true, false},
+     {true, true, false},
+     {false, true, false},
+     {true, true, false}},
 };
 
 Answers AnswersIn(AppState state, const ox::RilpCommandBase& command)
