@@ -47,8 +47,9 @@ public:
     // `path`, every group in the order of its name. An empty list writes the whole catalogue; a
     // non-empty one the listed categories the catalogue holds, each under every group that
     // holds it. False, with the reason when asked for it, when nothing was written: no
-    // document, a group name that is no XML name, no listed category in the catalogue, or a
-    // file that cannot be written. The file is replaced whole or left as it was.
+    // document, a group name that is no XML name, a list of which the catalogue holds no
+    // category the document knows, or a file that cannot be written. The file is replaced
+    // whole or left as it was.
     bool SaveCategoryOfParamsToXML(tolv::IDocument* pDoc, const std::wstring& path,
                                    const std::vector<OxDetailListCategoryInfo>& categories,
                                    std::wstring* pFailureReason = nullptr) const;
