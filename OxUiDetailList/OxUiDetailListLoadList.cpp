@@ -7,7 +7,12 @@
 #include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
 #include "OxFormworkContactAreaHandler.h"
 #include "OxUiTable.h"
+#include "ParameterExport/OxDetailListExportParamsCommand.h"
+#include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
+#include "UI/Command/OxCreateCustomizeDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxExportDetailListCmd.h"
+#include "UI/Command/OxRemoveDetailListCmd.h"
 
 namespace ox
 {
@@ -29,8 +34,14 @@ class OxUiDetailListLoadList
     //    "oxCreateDetailListDisplayDialog", "OxCreatDoorAndWindowDetailListCommand",
     //    "OxCreatFormworkContactAreaDetailListCmd", "OxCreatTemporaryFacilityDetailListCommand",
     //    "oxExportDetailList", "oxRemoveDetailList".
+    CommandRegistrar<OxDetailListExportParamsCommand> m_exportParamsCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxDetailListExportSelectedElementParamsCmd>
+        m_exportSelectedElementParamsCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxCreateCustomizeDetailListCommand> m_customizeCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
         OxUiTableModuleName};
+    CommandRegistrar<OxExportDetailListCmd> m_exportCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxRemoveDetailListCmd> m_removeCommandRegistrar{OxUiTableModuleName};
     // 5. Then the constants of the dialogs and the spreadsheet widget.
 };
 

@@ -30,6 +30,12 @@ QTreeWidget* GetEventTreeWidget(IOxModelViewDlgEventArgs* pArgs)
     return pModelViewDlg ? pModelViewDlg->GetTreeWidget() : nullptr;
 }
 
+QTreeWidget* GetModelViewTreeWidget()
+{
+    IModelViewDlg* pModelViewDlg = IModelViewDlg::Get(L"oxModelViewDlg");
+    return pModelViewDlg ? pModelViewDlg->GetTreeWidget() : nullptr;
+}
+
 tolv::IDocument* GetCurrentDbDocument(bool warnWithoutUiDocument)
 {
     tolv::IUiDocumentViewManager* pViewManager = tolv::IUiDocumentViewManager::Get();

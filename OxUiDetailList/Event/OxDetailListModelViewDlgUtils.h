@@ -22,6 +22,9 @@ namespace DetailListModelViewDlgUtils
 // lacks a panel or a tree (only missing arguments are warned about).
 QTreeWidget* GetEventTreeWidget(IOxModelViewDlgEventArgs* pArgs);
 
+// The tree of the application's panel "oxModelViewDlg"; null, silently, without panel or tree.
+QTreeWidget* GetModelViewTreeWidget();
+
 // The model document of the current UI document, or null. A missing manager or model document is
 // a developer warning; a missing UI document only with `warnWithoutUiDocument`.
 tolv::IDocument* GetCurrentDbDocument(bool warnWithoutUiDocument);

@@ -34,7 +34,12 @@ namespace
 {
 
 // The commands of the module written so far, in the order of registration.
-const std::vector<std::wstring> ModuleCommandIds = {L"oxCreateDetailListConfigDialog"};
+const std::vector<std::wstring> ModuleCommandIds = {L"OxDetailListExportParams",
+                                                    L"OxDetailListExportSelectedElementParams",
+                                                    L"OxCreatCustomizeDetailListCommand",
+                                                    L"oxCreateDetailListConfigDialog",
+                                                    L"oxExportDetailList",
+                                                    L"oxRemoveDetailList"};
 
 int CountWarningsRaisedIn(const std::string& sourceFileName)
 {
