@@ -8,6 +8,7 @@
 #include "OxFormworkContactAreaHandler.h"
 #include "OxUiTable.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
 
 namespace ox
 {
@@ -31,6 +32,7 @@ class OxUiDetailListLoadList
     //    "oxExportDetailList", "oxRemoveDetailList".
     CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
         OxUiTableModuleName};
+    CommandRegistrar<OxCreateDetailListDisplayDialogCmd> m_displayDialogCommandRegistrar{OxUiTableModuleName};
     // 5. Then the constants of the dialogs and the spreadsheet widget.
 };
 

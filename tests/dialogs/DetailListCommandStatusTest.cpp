@@ -5,6 +5,7 @@
 #include "IDocument.h"
 #include "InteractionTestSupport.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -53,6 +54,13 @@ const CommandRow CommandRows[] = {
      {false, true, true},
      {true, true, true},
      {false, true, true},
+     {true, true, true}},
+    {L"oxCreateDetailListDisplayDialog",
+     [] { return std::make_unique<ox::OxCreateDetailListDisplayDialogCmd>(); },
+     false,
+     {true, true, true},
+     {true, true, true},
+     {true, true, true},
      {true, true, true}},
 };
 

@@ -31,7 +31,8 @@ namespace
 {
 
 // The commands of the module written so far, in the order of registration.
-const std::vector<std::wstring> ModuleCommandIds = {L"oxCreateDetailListConfigDialog"};
+const std::vector<std::wstring> ModuleCommandIds = {L"oxCreateDetailListConfigDialog",
+                                                    L"oxCreateDetailListDisplayDialog"};
 
 int CountWarningsRaisedIn(const std::string& sourceFileName)
 {
