@@ -7,8 +7,10 @@
 #include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
 #include "OxFormworkContactAreaHandler.h"
 #include "OxUiTable.h"
+#include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 #include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
+#include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 
 namespace ox
 {
@@ -30,9 +32,13 @@ class OxUiDetailListLoadList
     //    "oxCreateDetailListDisplayDialog", "OxCreatDoorAndWindowDetailListCommand",
     //    "OxCreatFormworkContactAreaDetailListCmd", "OxCreatTemporaryFacilityDetailListCommand",
     //    "oxExportDetailList", "oxRemoveDetailList".
+    CommandRegistrar<OxCreateConstructionMachineryDetailListCommand> m_constructionMachineryCommandRegistrar{
+        OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
         OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListDisplayDialogCmd> m_displayDialogCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxCreateTemporaryFacilityDetailListCommand> m_temporaryFacilityCommandRegistrar{
+        OxUiTableModuleName};
     // 5. Then the constants of the dialogs and the spreadsheet widget.
 };
 

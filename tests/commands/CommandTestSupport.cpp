@@ -16,6 +16,7 @@
 #include "UserTransactionUtils.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -98,6 +99,10 @@ std::optional<ViewerSeen> RunSeeingViewer(tolv::IDocument* pDoc, const std::func
                 seen =
                     ViewerSeen{pViewer->windowTitle(), pWidget ? pWidget->GetCellString(1, 1, 0) : QString(),
                                tolv::IUserTransaction::IsInUserTransaction(pDoc, nullptr)};
+                // A picture of the list as the user sees it, on request.
+                if (qEnvironmentVariableIsSet("OX_GRAB_DIR"))
+                    pViewer->grab().save(
+                        QDir(qEnvironmentVariable("OX_GRAB_DIR")).filePath(seen->titleCell + ".png"));
             }
             modal->close();
         },

@@ -4,8 +4,10 @@
 #include "CmdStatusUtils.h"
 #include "IDocument.h"
 #include "InteractionTestSupport.h"
+#include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 #include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
+#include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -48,6 +50,13 @@ struct CommandRow
 };
 
 const CommandRow CommandRows[] = {
+    {L"OxConstructionMachineryDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateConstructionMachineryDetailListCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
     {L"oxCreateDetailListConfigDialog",
      [] { return std::make_unique<ox::OxCreateDetailListConfigDialogCmdBase>(); },
      false,
@@ -62,6 +71,13 @@ const CommandRow CommandRows[] = {
      {true, true, true},
      {true, true, true},
      {true, true, true}},
+    {L"OxCreatTemporaryFacilityDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateTemporaryFacilityDetailListCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
 };
 
 Answers AnswersIn(AppState state, const ox::RilpCommandBase& command)

@@ -31,8 +31,9 @@ namespace
 {
 
 // The commands of the module written so far, in the order of registration.
-const std::vector<std::wstring> ModuleCommandIds = {L"oxCreateDetailListConfigDialog",
-                                                    L"oxCreateDetailListDisplayDialog"};
+const std::vector<std::wstring> ModuleCommandIds = {
+    L"OxConstructionMachineryDetailListCommand", L"oxCreateDetailListConfigDialog",
+    L"oxCreateDetailListDisplayDialog", L"OxCreatTemporaryFacilityDetailListCommand"};
 
 int CountWarningsRaisedIn(const std::string& sourceFileName)
 {
