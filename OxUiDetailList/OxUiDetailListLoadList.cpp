@@ -9,8 +9,11 @@
 #include "OxUiTable.h"
 #include "ParameterExport/OxDetailListExportParamsCommand.h"
 #include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
+#include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
 #include "UI/Command/OxCreateCustomizeDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
+#include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 #include "UI/Command/OxExportDetailListCmd.h"
 #include "UI/Command/OxRemoveDetailListCmd.h"
 
@@ -37,8 +40,13 @@ class OxUiDetailListLoadList
     CommandRegistrar<OxDetailListExportParamsCommand> m_exportParamsCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxDetailListExportSelectedElementParamsCmd>
         m_exportSelectedElementParamsCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxCreateConstructionMachineryDetailListCommand> m_constructionMachineryCommandRegistrar{
+        OxUiTableModuleName};
     CommandRegistrar<OxCreateCustomizeDetailListCommand> m_customizeCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
+        OxUiTableModuleName};
+    CommandRegistrar<OxCreateDetailListDisplayDialogCmd> m_displayDialogCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxCreateTemporaryFacilityDetailListCommand> m_temporaryFacilityCommandRegistrar{
         OxUiTableModuleName};
     CommandRegistrar<OxExportDetailListCmd> m_exportCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxRemoveDetailListCmd> m_removeCommandRegistrar{OxUiTableModuleName};

@@ -6,8 +6,11 @@
 #include "InteractionTestSupport.h"
 #include "ParameterExport/OxDetailListExportParamsCommand.h"
 #include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
+#include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
 #include "UI/Command/OxCreateCustomizeDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
+#include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 #include "UI/Command/OxExportDetailListCmd.h"
 #include "UI/Command/OxRemoveDetailListCmd.h"
 
@@ -66,6 +69,13 @@ const CommandRow CommandRows[] = {
      {true, true, false},
      {false, true, false},
      {false, true, false}},
+    {L"OxConstructionMachineryDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateConstructionMachineryDetailListCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
     {L"OxCreatCustomizeDetailListCommand",
      [] { return std::make_unique<ox::OxCreateCustomizeDetailListCommand>(); },
      false,
@@ -80,6 +90,20 @@ const CommandRow CommandRows[] = {
      {true, true, true},
      {false, true, true},
      {true, true, true}},
+    {L"oxCreateDetailListDisplayDialog",
+     [] { return std::make_unique<ox::OxCreateDetailListDisplayDialogCmd>(); },
+     false,
+     {true, true, true},
+     {true, true, true},
+     {true, true, true},
+     {true, true, true}},
+    {L"OxCreatTemporaryFacilityDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateTemporaryFacilityDetailListCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
     {L"oxExportDetailList",
      [] { return std::make_unique<ox::OxExportDetailListCmd>(); },
      true,

@@ -36,8 +36,11 @@ namespace
 // The commands of the module written so far, in the order of registration.
 const std::vector<std::wstring> ModuleCommandIds = {L"OxDetailListExportParams",
                                                     L"OxDetailListExportSelectedElementParams",
+                                                    L"OxConstructionMachineryDetailListCommand",
                                                     L"OxCreatCustomizeDetailListCommand",
                                                     L"oxCreateDetailListConfigDialog",
+                                                    L"oxCreateDetailListDisplayDialog",
+                                                    L"OxCreatTemporaryFacilityDetailListCommand",
                                                     L"oxExportDetailList",
                                                     L"oxRemoveDetailList"};
 
