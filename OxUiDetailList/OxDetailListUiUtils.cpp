@@ -313,18 +313,23 @@ IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const t
 
 const IOxDetailListTemplate* GetTemplateToEdit(const tolv::ElementId& templateId, const DeveloperWarn& warn)
 {
+    return GetTemplateToEdit(OxDocumentUtils::GetCurrentDocument(), templateId, warn);
+}
+
+const IOxDetailListTemplate* GetTemplateToEdit(tolv::IDocument* pDocument, const tolv::ElementId& templateId,
+                                               const DeveloperWarn& warn)
+{
     if (templateId == tolv::ElementId::InvalidID)
     {
         warn(L"传入的模板Id无效");
         return nullptr;
     }
-    tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
-    if (!pDoc)
+    if (!pDocument)
     {
         warn(L"pDoc为空");
         return nullptr;
     }
-    const IOxDetailListTemplate* pTemplate = GetDetailListTemplate(pDoc, templateId);
+    const IOxDetailListTemplate* pTemplate = GetDetailListTemplate(pDocument, templateId);
     if (!pTemplate)
         warn(L"pDetailListTemplate为空");
     return pTemplate;
