@@ -3,17 +3,26 @@
 #include "BuiltInCategoryUniIdentities.h"
 #include "ICategory.h"
 #include "ICategoryLibrary.h"
+#include "ICommandManager.h"
 #include "IDocument.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
+#include "Interaction/OxDetailListFloorSettingBuilder.h"
+#include "Interaction/OxDetailListFlowSectionSettingBuilder.h"
 #include "Interaction/OxDetailListParamInfoMapManager.h"
 #include "Interaction/OxDetailListSelectedParamBuilder.h"
+#include "Interaction/OxDetailListStatisticalScopeBuilder.h"
+#include "Interaction/OxDetailListStatisticalScopeType.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
 #include "OxCategoryReplacementUtils.h"
 #include "OxDetailListDialogFrame.h"
+#include "OxDetailListWordsSettingDlg.h"
 #include "OxDocumentUtils.h"
 #include "OxParamListItemWidget.h"
 #include "OxUiDebugWarn.h"
+#include "OxUiTable.h"
+#include "StringUtil.h"
 #include "UI/OxQWidgetUtils.h"
+#include "UiCommonDialog.h"
 #include "WyStyleSheetHelper.h"
 
 #include <QEvent>
@@ -76,6 +85,13 @@ bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+const wchar_t* const DisplayDialogCommandId = L"oxCreateDetailListDisplayDialog";
+
+void ShowWarning(const std::wstring& text)
+{
+    tolv::UiCommonDialog::ShowMessageBox(OxUiTableTr(L"警告"), text, tolv::UiCommonDialog::OkOnly);
+}
+
 } // namespace
 
 OxCreateDetailListDlg::OxCreateDetailListDlg(tolv::OwnerPtr<OxDetailListTemplateBuilder>&& opTemplateBuilder,
@@ -86,14 +102,30 @@ OxCreateDetailListDlg::OxCreateDetailListDlg(tolv::OwnerPtr<OxDetailListTemplate
     m_Ui.setupUi(this);
     InitDialog();
     m_Ui.lineEdit_name->installEventFilter(this);
+    ConnectSignals();
+}
+
+// Each signal once, after the initialisation, so that filling the widgets reaches no slot.
+void OxCreateDetailListDlg::ConnectSignals()
+{
+    using Dlg = OxCreateDetailListDlg;
     connect(m_Ui.rilp_title, &WyTitleBar::closeRequested, this, &QDialog::reject);
-    connect(m_Ui.rilp_title, &WyTitleBar::moveRequested, this, &OxCreateDetailListDlg::onMoveRequested);
-    connect(m_Ui.familyNameTree, &QTreeWidget::itemClicked, this,
-            &OxCreateDetailListDlg::OnCategoryTreeItemClicked);
-    connect(m_Ui.paramtersTree, &QTreeWidget::itemDoubleClicked, this,
-            &OxCreateDetailListDlg::DoubleClickParamTreeItem);
+    connect(m_Ui.rilp_title, &WyTitleBar::moveRequested, this, &Dlg::onMoveRequested);
+    connect(m_Ui.okButton, &QPushButton::clicked, this, &Dlg::OnClickOk);
+    connect(m_Ui.cancelButton, &QPushButton::clicked, this, &Dlg::OnClickCancel);
+    connect(m_Ui.familyNameTree, &QTreeWidget::itemClicked, this, &Dlg::OnCategoryTreeItemClicked);
+    connect(m_Ui.paramtersTree, &QTreeWidget::itemDoubleClicked, this, &Dlg::DoubleClickParamTreeItem);
+    connect(m_Ui.moveDelBtn, &QPushButton::clicked, this, &Dlg::OnDeleteClick);
+    connect(m_Ui.moveUpBtn, &QPushButton::clicked, this, &Dlg::OnMoveUpClick);
+    connect(m_Ui.moveDownBtn, &QPushButton::clicked, this, &Dlg::OnMoveDownClick);
+    connect(m_Ui.selParamList, &QListWidget::itemSelectionChanged, this, &Dlg::OnSelItemListChanged);
     connect(m_Ui.checkBox_commonAttribute, &QCheckBox::clicked, this,
-            &OxCreateDetailListDlg::OnDisplayCommonAttributesStatusChange);
+            &Dlg::OnDisplayCommonAttributesStatusChange);
+    connect(m_Ui.checkBox_merge, &QCheckBox::clicked, this, &Dlg::OnMergeParamStatusChange);
+    connect(m_Ui.checkBox_total, &QCheckBox::clicked, this, &Dlg::OnDisplayParamTotalStatusChange);
+    connect(m_Ui.Btn_fieldSetting, &QPushButton::clicked, this, &Dlg::OnWordsSettingBtnClicked);
+    connect(m_Ui.Btn_sum, &QPushButton::clicked, this, &Dlg::OnSumButtonClick);
+    connect(m_Ui.Btn_total, &QPushButton::clicked, this, &Dlg::OnTotalButtonClick);
 }
 
 OxCreateDetailListDlg::~OxCreateDetailListDlg()
@@ -539,12 +571,11 @@ void OxCreateDetailListDlg::UpdateSumAndTotalBtnStatus()
     const tolv::RuntimeId runtimeId = m_pDoc->GetRuntimeId();
     const OxDetailListParamInfoMapManager::NameToParamInfoMap& paramInfos =
         pRegistry->GetNameToParamInfoMap(runtimeId);
-    if (paramInfos.find(name) == paramInfos.end())
-    {
+    // A column the registry does not know has no value type, so it is never summed.
+    const bool known = paramInfos.find(name) != paramInfos.end();
+    if (!known)
         OX_UI_WARN(L"没有找到该参数的信息：" + name);
-        return;
-    }
-    m_Ui.Btn_sum->setEnabled(!Contains(pBuilder->GetTotalWords(), name) &&
+    m_Ui.Btn_sum->setEnabled(known && !Contains(pBuilder->GetTotalWords(), name) &&
                              pRegistry->IsSumParam(runtimeId, name));
     m_Ui.Btn_total->setEnabled(!Contains(pBuilder->GetSumWords(), name));
 }
@@ -556,6 +587,266 @@ void OxCreateDetailListDlg::ClearListWidget(QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         list->removeItemWidget(list->item(i));
     list->clear();
+}
+
+void OxCreateDetailListDlg::MoveUpList(QListWidget* list, int row, int direction)
+{
+    if (!list || row <= 0)
+        return;
+    QListWidgetItem* pLower = list->item(row);
+    QListWidgetItem* pUpper = list->item(row - 1);
+    if (!pLower || !pUpper)
+    {
+        OX_UI_WARN(L"列表项为空");
+        return;
+    }
+    OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
+    if (!pBuilder)
+        return;
+    // The rows keep their widgets; only the columns they show change places.
+    const QString lowerText = pLower->text();
+    const QString upperText = pUpper->text();
+    pUpper->setText(lowerText);
+    pLower->setText(upperText);
+    UpdateListItemStatus(pUpper);
+    UpdateListItemStatus(pLower);
+    if (direction == 1)
+        pBuilder->MoveUp(lowerText.toStdWString());
+    else
+        pBuilder->MoveDown(upperText.toStdWString());
+}
+
+void OxCreateDetailListDlg::FinishListAction()
+{
+    m_Ui.selParamList->setFocus();
+    EnableListButtons(m_Ui.selParamList->count() > 0);
+}
+
+void OxCreateDetailListDlg::OnMoveUpClick()
+{
+    const int row = m_Ui.selParamList->currentRow();
+    if (row > 0)
+    {
+        MoveUpList(m_Ui.selParamList, row, 1);
+        m_Ui.selParamList->setCurrentRow(row - 1);
+    }
+    FinishListAction();
+}
+
+void OxCreateDetailListDlg::OnMoveDownClick()
+{
+    const int row = m_Ui.selParamList->currentRow();
+    if (row >= 0 && row < m_Ui.selParamList->count() - 1)
+    {
+        MoveUpList(m_Ui.selParamList, row + 1, 2);
+        m_Ui.selParamList->setCurrentRow(row + 1);
+    }
+    FinishListAction();
+}
+
+void OxCreateDetailListDlg::OnDeleteClick()
+{
+    OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
+    if (!pBuilder)
+        return;
+    QListWidget* pList = m_Ui.selParamList;
+    int row = pList->currentRow();
+    if (pList->count() > 0 && row >= 0 && pList->item(row))
+    {
+        pBuilder->Remove(pList->item(row)->text().toStdWString());
+        pList->removeItemWidget(pList->item(row));
+        delete pList->takeItem(row);
+        // The next row takes the deleted one's place; after the last one the list starts over.
+        if (pList->count() > 0)
+            pList->setCurrentRow(row < pList->count() ? row : 0);
+    }
+    UpdateParamsTreeDisable();
+    FinishListAction();
+}
+
+void OxCreateDetailListDlg::OnSelItemListChanged()
+{
+    EnableListButtons(m_Ui.selParamList->count() > 0);
+}
+
+void OxCreateDetailListDlg::ToggleCurrentColumnIn(std::vector<std::wstring>& names)
+{
+    QListWidgetItem* pCurrentItem = m_Ui.selParamList->currentItem();
+    if (!pCurrentItem)
+    {
+        OX_UI_WARN(L"当前列表项为空");
+        return;
+    }
+    const std::wstring name = pCurrentItem->text().toStdWString();
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end())
+        names.push_back(name);
+    else
+        names.erase(found);
+    m_Ui.selParamList->setFocus();
+    UpdateListItemStatus(pCurrentItem);
+    // Marked in one list, the column cannot be marked in the other.
+    UpdateSumAndTotalBtnStatus();
+}
+
+void OxCreateDetailListDlg::OnSumButtonClick()
+{
+    if (OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder())
+        ToggleCurrentColumnIn(pBuilder->GetSumWords());
+}
+
+void OxCreateDetailListDlg::OnTotalButtonClick()
+{
+    if (OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder())
+        ToggleCurrentColumnIn(pBuilder->GetTotalWords());
+}
+
+void OxCreateDetailListDlg::OnMergeParamStatusChange(bool status)
+{
+    if (OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder())
+        pBuilder->SetIsMergeSameLines(status);
+}
+
+void OxCreateDetailListDlg::OnDisplayParamTotalStatusChange(bool status)
+{
+    if (OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder())
+        pBuilder->SetIsDisplayTotalLines(status);
+}
+
+void OxCreateDetailListDlg::OnWordsSettingBtnClicked()
+{
+    const OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
+    if (!pBuilder)
+        return;
+    if (pBuilder->GetSelectedParams().empty())
+    {
+        ShowWarning(OxUiTableTr(L"没有选择参数，请先选择参数！"));
+        return;
+    }
+    {
+        OxDetailListWordsSettingDlg dialog(m_pDetailListTemplateBuilder.get(), nullptr);
+        dialog.exec();
+    }
+    UpdateListWidgetStatus();
+    // The settings may have marked the current column.
+    UpdateSumAndTotalBtnStatus();
+}
+
+bool OxCreateDetailListDlg::ValidateConfiguration()
+{
+    OxDetailListCategoryAndParamBuilder* pCategoryBuilder = GetCategoryAndParamBuilder();
+    const OxDetailListSelectedParamBuilder* pSelectedBuilder = GetSelectedParamBuilder();
+    OxDetailListStatisticalScopeBuilder* pScopeBuilder =
+        m_pDetailListTemplateBuilder ? m_pDetailListTemplateBuilder->GetStatisticalScopeBuilder() : nullptr;
+    if (!pCategoryBuilder || !pSelectedBuilder || !pScopeBuilder)
+    {
+        OX_UI_WARN(L"明细表的子构建器为空");
+        return false;
+    }
+    if (pCategoryBuilder->GetSelectedCategories().empty())
+    {
+        ShowWarning(OxUiTableTr(L"没有选择类别，请先选择类别！"));
+        return false;
+    }
+    if (pSelectedBuilder->GetSelectedParams().empty())
+    {
+        ShowWarning(OxUiTableTr(L"没有选择需要显示的参数去，请先选择参数！"));
+        return false;
+    }
+    const int scopeType = pScopeBuilder->GetStatisticalScopeType();
+    if (scopeType == OxDetailListStatisticalScopeType::Floor)
+    {
+        const OxDetailListFloorSettingBuilder* pFloorBuilder = pScopeBuilder->GetFloorSettingBuilder();
+        if (!pFloorBuilder)
+        {
+            OX_UI_WARN(L"pFloorSettingBuilder为空");
+            return false;
+        }
+        if (pFloorBuilder->IsSelectionEmpty())
+        {
+            ShowWarning(OxUiTableTr(L"没有选择楼层，请先选择楼层！"));
+            return false;
+        }
+    }
+    if (scopeType == OxDetailListStatisticalScopeType::FlowSection)
+    {
+        const OxDetailListFlowSectionSettingBuilder* pFlowSectionBuilder =
+            pScopeBuilder->GetFlowSectionSettingBuilder();
+        if (!pFlowSectionBuilder)
+        {
+            OX_UI_WARN(L"pFlowSectionSettingBuilder为空");
+            return false;
+        }
+        if (pFlowSectionBuilder->IsSelectionEmpty())
+        {
+            ShowWarning(OxUiTableTr(L"没有选择流水段，请先选择流水段！"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OxCreateDetailListDlg::ValidateName(std::wstring& trimmedName)
+{
+    trimmedName = tolv::StringUtil::TrimSpace(m_Ui.lineEdit_name->text().toStdWString());
+    std::wstring message;
+    if (m_pDetailListTemplateBuilder->IsDetailListNameValid(trimmedName, message))
+        return true;
+    // The builder's reason is shown as it comes.
+    ShowWarning(message);
+    return false;
+}
+
+bool OxCreateDetailListDlg::SendCommandWithDetailListIds(const std::wstring& commandId)
+{
+    tolv::ICommandManager* pCommandManager = tolv::ICommandManager::Get();
+    if (!pCommandManager)
+    {
+        OX_UI_WARN(L"pCommandManager为空");
+        return false;
+    }
+    const tolv::CommandParameters parameters{
+        {DetailListTemplateIdParameter,
+         tolv::CommandParameterValue(m_pDetailListTemplateBuilder->GetDetailListTemplateId().AsInt64())},
+        {DetailListTableIdParameter,
+         tolv::CommandParameterValue(m_pDetailListTemplateBuilder->GetDetailListTableId().AsInt64())}};
+    return pCommandManager->SendCommand(commandId, parameters);
+}
+
+void OxCreateDetailListDlg::OnClickOk()
+{
+    if (!m_pDetailListTemplateBuilder)
+    {
+        OX_UI_WARN(L"m_pDetailListTemplateBuilder为空");
+        return;
+    }
+    std::wstring name;
+    if (!ValidateConfiguration() || !ValidateName(name))
+        return;
+    m_pDetailListTemplateBuilder->SetName(name);
+    // Written while the dialog is still open, so that a failure leaves the user's choices at hand.
+    if (!m_pDetailListTemplateBuilder->UpdateTemplate())
+    {
+        ShowWarning(OxUiTableTr(L"明细表模板写入失败，请重试！"));
+        return;
+    }
+    accept();
+    hide();
+    SendCommandWithDetailListIds(DisplayDialogCommandId);
+}
+
+void OxCreateDetailListDlg::OnClickCancel()
+{
+    reject();
+    if (!m_pDetailListTemplateBuilder)
+    {
+        OX_UI_WARN(L"m_pDetailListTemplateBuilder为空");
+        return;
+    }
+    // Only a list with a table has a viewer to go back to.
+    if (m_pDetailListTemplateBuilder->GetDetailListTableId() == tolv::ElementId::InvalidID)
+        return;
+    SendCommandWithDetailListIds(DisplayDialogCommandId);
 }
 
 } // namespace ox

@@ -50,9 +50,20 @@ public slots:
 
 private slots:
     void onMoveRequested(const QPoint& cursorPos, const QPoint& offset);
+    void OnClickOk();
+    void OnClickCancel();
     void OnCategoryTreeItemClicked(QTreeWidgetItem* item, int column);
     void DoubleClickParamTreeItem(QTreeWidgetItem* pItem, int nColumn);
+    void OnSelItemListChanged();
+    void OnDeleteClick();
+    void OnMoveUpClick();
+    void OnMoveDownClick();
+    void OnSumButtonClick();
+    void OnTotalButtonClick();
     void OnDisplayCommonAttributesStatusChange(bool status);
+    void OnMergeParamStatusChange(bool status);
+    void OnDisplayParamTotalStatusChange(bool status);
+    void OnWordsSettingBtnClicked();
 
 private:
     // The builder's sub-builders; null, with a developer warning, when they are missing.
@@ -61,7 +72,14 @@ private:
 
     void InitDialog();
     void InitDialogInfo();
+    void ConnectSignals();
     void EnableListButtons(bool enable);
+
+    // OK's checks in their order; false after showing the first one that fails.
+    bool ValidateConfiguration();
+    bool ValidateName(std::wstring& trimmedName);
+    // Sends `commandId` with the builder's template and table ids; false without a command manager.
+    bool SendCommandWithDetailListIds(const std::wstring& commandId);
 
     // The category tree.
     void InitCategoryTree();
@@ -85,6 +103,13 @@ private:
     void UpdateListItemStatus(QListWidgetItem* item);
     void UpdateListWidgetStatus();
     void UpdateSumAndTotalBtnStatus();
+    // Swaps the rows row - 1 and row (row >= 1); direction 1 moves the lower one up, 2 the upper
+    // one down, in the builder too.
+    void MoveUpList(QListWidget* list, int row, int direction);
+    // The closing steps of every list button: the focus back to the list, the buttons refreshed.
+    void FinishListAction();
+    // Marks or unmarks the current column in one of the builder's lists.
+    void ToggleCurrentColumnIn(std::vector<std::wstring>& names);
     static void ClearListWidget(QListWidget* list);
 
     Ui::CreateDetailListUI m_Ui;
