@@ -2,7 +2,6 @@
 // the dialog is still open and hands over to the display command; Cancel goes back to the
 // viewer of an existing list only.
 
-#include "BuiltInCategoryUniIdentities.h"
 #include "CommandRecorder.h"
 #include "CreateDialogTestSupport.h"
 #include "DetailListTestTemplates.h"
@@ -34,11 +33,6 @@ namespace
 
 using S = ox::StrovinCategoryUniIdentities;
 using Scope = ox::OxDetailListStatisticalScopeType;
-
-std::size_t TemplateCount(tolv::IDocument* pDoc)
-{
-    return pDoc->GetElementsByCategory(tolv::BuiltInCategoryUniIdentities::BICU_DETAILLIST_TEMPLATE).size();
-}
 
 class OkCancelTest : public CreateDialogTest
 {

@@ -5,6 +5,17 @@
 #include "ICategoryLibrary.h"
 #include "ICommandManager.h"
 #include "IDocument.h"
+#include "IDocumentEvent.h"
+#include "IDocumentEventArgs.h"
+#include "IDocumentEventHandler.h"
+#include "IDocumentManager.h"
+#include "IElement.h"
+#include "IElementBasicInformation.h"
+#include "IGraphicsNodeReference.h"
+#include "IOxDetailListTable.h"
+#include "IPickFilter.h"
+#include "IPickTarget.h"
+#include "IUiDocumentViewManager.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
 #include "Interaction/OxDetailListFloorSettingBuilder.h"
 #include "Interaction/OxDetailListFlowSectionSettingBuilder.h"
@@ -13,12 +24,20 @@
 #include "Interaction/OxDetailListStatisticalScopeBuilder.h"
 #include "Interaction/OxDetailListStatisticalScopeType.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "InteractivePicker.h"
 #include "OxCategoryReplacementUtils.h"
 #include "OxDetailListDialogFrame.h"
+#include "OxDetailListFilterConditionSettingDlg.h"
+#include "OxDetailListFloorSettingDlg.h"
+#include "OxDetailListFlowSectionSettingDlg.h"
+#include "OxDetailListSelectionPromptDlg.h"
+#include "OxDetailListTransactionScope.h"
 #include "OxDetailListWordsSettingDlg.h"
 #include "OxDocumentUtils.h"
+#include "OxHolletRibbonControl.h"
 #include "OxParamListItemWidget.h"
 #include "OxUiDebugWarn.h"
+#include "OxUiInteractionUtils.h"
 #include "OxUiTable.h"
 #include "StringUtil.h"
 #include "UI/OxQWidgetUtils.h"
@@ -86,6 +105,163 @@ bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
 }
 
 const wchar_t* const DisplayDialogCommandId = L"oxCreateDetailListDisplayDialog";
+const wchar_t* const ConfigDialogCommandId = L"oxCreateDetailListConfigDialog";
+
+// Admits elements of the chosen categories only.
+class InstanceFilter : public tolv::IPickFilter
+{
+public:
+    InstanceFilter(tolv::IDocument* pDoc, std::vector<tolv::UniIdentity> categoryUids)
+        : m_pDoc(pDoc), m_categoryUids(std::move(categoryUids))
+    {
+    }
+
+    bool AllowElement(const tolv::ElementId& elementId) override
+    {
+        if (!m_pDoc)
+        {
+            OX_UI_WARN(L"m_pDoc为空");
+            return false;
+        }
+        const tolv::IElement* pElement = m_pDoc->GetElement(elementId);
+        if (!pElement)
+            return false;
+        const tolv::IElementBasicInformation* pInfo = pElement->GetBasicInformation();
+        if (!pInfo)
+        {
+            OX_UI_WARN(L"pElementBasicInformation为空");
+            return false;
+        }
+        const tolv::UniIdentity categoryUid = pInfo->GetCategoryUid();
+        if (!categoryUid.IsValid())
+            return false;
+        return std::any_of(m_categoryUids.begin(), m_categoryUids.end(),
+                           [&categoryUid](const tolv::UniIdentity& uid)
+                           { return uid.GetGuidString() == categoryUid.GetGuidString(); });
+    }
+
+    bool AllowGraphicsNode(const tolv::IGraphicsNodeReference& node) override
+    {
+        return AllowElement(node.GetElementId());
+    }
+
+    bool SetPickTargetOption(tolv::IPickTarget* target) override
+    {
+        if (!target)
+        {
+            OX_UI_WARN(L"pPickTarget为空");
+            return false;
+        }
+        target->EnableElementPicking();
+        return true;
+    }
+
+private:
+    tolv::IDocument* m_pDoc;
+    std::vector<tolv::UniIdentity> m_categoryUids;
+};
+
+// The host's panels, ribbons and other model views, locked (false) or unlocked (true) for picking.
+void EnableAllPanel(tolv::IUiDocument* pUiDoc, bool enable)
+{
+    for (OxUiPanelType panelType :
+         {OxUiPanelType_Output, OxUiPanelType_ToolBar, OxUiPanelType_Property, OxUiPanelType_ModelView})
+        OxUiInteractionUtils::EnablePanel(pUiDoc, panelType, enable);
+    if (enable)
+        OxHolletRibbonControl::EnableRibbons();
+    else
+        OxHolletRibbonControl::DisableRibbons();
+    OxUiInteractionUtils::EnableModelViewExceptUiView(pUiDoc, enable);
+}
+
+// Holds the window locked for as long as it lives, and gives the locks back exactly once: at
+// its end, or when the picked document is about to close (its UI document still exists then).
+class PickingLock : public tolv::IDocumentEventHandler
+{
+public:
+    explicit PickingLock(tolv::IDocument* pDoc) : m_pDoc(pDoc)
+    {
+        tolv::IUiDocumentViewManager* pViewManager = tolv::IUiDocumentViewManager::Get();
+        m_pUiDoc = pViewManager ? pViewManager->GetCurrentUiDocument() : nullptr;
+        if (!m_pUiDoc)
+        {
+            OX_UI_WARN(L"pUiDoc为空");
+            return;
+        }
+        EnableAllPanel(m_pUiDoc, false);
+        tolv::IDocumentManager* pDocumentManager = tolv::IDocumentManager::Get();
+        m_pEvent = pDocumentManager ? pDocumentManager->GetDocumentEvent() : nullptr;
+        if (m_pEvent)
+            m_pEvent->AddHandler(this);
+    }
+    ~PickingLock() override
+    {
+        Release();
+        if (m_pEvent)
+            m_pEvent->RemoveHandler(this);
+    }
+    PickingLock(const PickingLock&) = delete;
+    PickingLock& operator=(const PickingLock&) = delete;
+
+    void On(tolv::IDocumentEventArgs* args) override
+    {
+        if (!args || args->GetDocument() != m_pDoc || args->GetEventType() != tolv::DET_AboutToClose)
+            return;
+        Release();
+        m_documentClosed = true;
+    }
+
+    bool IsDocumentClosed() const { return m_documentClosed; }
+
+private:
+    void Release()
+    {
+        if (m_pUiDoc)
+            EnableAllPanel(m_pUiDoc, true);
+        m_pUiDoc = nullptr;
+    }
+
+    tolv::IDocument* m_pDoc;
+    tolv::IUiDocument* m_pUiDoc = nullptr;
+    tolv::IDocumentEvent* m_pEvent = nullptr;
+    bool m_documentClosed = false;
+};
+
+// The prompt dialog, run and gone; true when it was confirmed with its OK button.
+bool ConfirmedInPrompt(const std::wstring& text, bool showCancel)
+{
+    OxDetailListSelectionPromptDlg prompt(text, showCancel, nullptr, false);
+    return prompt.exec() == QDialog::Accepted && prompt.m_nResult == 1;
+}
+
+// Refreshes the scope builder from the document (and the template) and runs its dialog, which
+// keeps or restores the selection itself.
+template <typename ScopeDialog>
+void RunScopeDialog(OxDetailListScopeSettingBuilderBase* pScopeBuilder, const tolv::ElementId& templateId,
+                    QWidget* parent)
+{
+    if (!pScopeBuilder)
+    {
+        OX_UI_WARN(L"pScopeSettingBuilder为空");
+        return;
+    }
+    pScopeBuilder->UpdateBuilderInfosByTemplateId(templateId);
+    ScopeDialog dialog(pScopeBuilder, parent);
+    dialog.exec();
+}
+
+// True when a table of the document shows the template.
+bool HasTable(tolv::IDocument* pDoc, const tolv::ElementId& templateId)
+{
+    for (tolv::IElement* pElement :
+         pDoc->GetElementsByCategory(tolv::BuiltInCategoryUniIdentities::BICU_DETAILLIST_TABLE_VIEW))
+    {
+        const IOxDetailListTable* pTable = IOxDetailListTable::Get(pElement);
+        if (pTable && pTable->GetTemplateId() == templateId)
+            return true;
+    }
+    return false;
+}
 
 void ShowWarning(const std::wstring& text)
 {
@@ -124,6 +300,16 @@ void OxCreateDetailListDlg::ConnectSignals()
     connect(m_Ui.checkBox_merge, &QCheckBox::clicked, this, &Dlg::OnMergeParamStatusChange);
     connect(m_Ui.checkBox_total, &QCheckBox::clicked, this, &Dlg::OnDisplayParamTotalStatusChange);
     connect(m_Ui.Btn_fieldSetting, &QPushButton::clicked, this, &Dlg::OnWordsSettingBtnClicked);
+    connect(m_Ui.radioButton_project, &QRadioButton::clicked, this, &Dlg::OnRadioButtonProjectClicked);
+    connect(m_Ui.radioButton_floor, &QRadioButton::clicked, this, &Dlg::OnRadioButtonFloorClicked);
+    connect(m_Ui.radioButton_flowSection, &QRadioButton::clicked, this,
+            &Dlg::OnRadioButtonFlowSectionClicked);
+    connect(m_Ui.radioButton_selection, &QRadioButton::clicked, this, &Dlg::OnRadioButtonSelectionClicked);
+    connect(m_Ui.radioButton_condition, &QRadioButton::clicked, this, &Dlg::OnRadioButtonConditionClicked);
+    connect(m_Ui.Btn_floor, &QPushButton::clicked, this, &Dlg::OnPushButtonFloorEditClicked);
+    connect(m_Ui.Btn_flowSection, &QPushButton::clicked, this, &Dlg::OnPushButtonFlowSectionEditClicked);
+    connect(m_Ui.Btn_condition, &QPushButton::clicked, this, &Dlg::OnPushButtonConditionEditClicked);
+    connect(m_Ui.Btn_selection, &QPushButton::clicked, this, &Dlg::OnPushButtonSelectionClick);
     connect(m_Ui.Btn_sum, &QPushButton::clicked, this, &Dlg::OnSumButtonClick);
     connect(m_Ui.Btn_total, &QPushButton::clicked, this, &Dlg::OnTotalButtonClick);
 }
@@ -197,6 +383,7 @@ void OxCreateDetailListDlg::InitDialog()
     UpdateCheckBoxStatus();
     UpdateListWidgetStatus();
     UpdateSumAndTotalBtnStatus();
+    UpdateStatisticalScopeType();
 }
 
 void OxCreateDetailListDlg::InitDialogInfo()
@@ -473,7 +660,7 @@ void OxCreateDetailListDlg::DoubleClickParamTreeItem(QTreeWidgetItem* pItem, int
 
 void OxCreateDetailListDlg::UpdateCheckBoxStatus()
 {
-    const OxDetailListCategoryAndParamBuilder* pCategoryBuilder = GetCategoryAndParamBuilder();
+    OxDetailListCategoryAndParamBuilder* pCategoryBuilder = GetCategoryAndParamBuilder();
     const OxDetailListSelectedParamBuilder* pSelectedBuilder = GetSelectedParamBuilder();
     if (!pCategoryBuilder || !pSelectedBuilder)
         return;
@@ -786,15 +973,23 @@ bool OxCreateDetailListDlg::ValidateConfiguration()
     return true;
 }
 
-bool OxCreateDetailListDlg::ValidateName(std::wstring& trimmedName)
+bool OxCreateDetailListDlg::StoreValidName()
 {
-    trimmedName = tolv::StringUtil::TrimSpace(m_Ui.lineEdit_name->text().toStdWString());
+    if (!m_pDetailListTemplateBuilder)
+    {
+        OX_UI_WARN(L"m_pDetailListTemplateBuilder为空");
+        return false;
+    }
+    const std::wstring name = tolv::StringUtil::TrimSpace(m_Ui.lineEdit_name->text().toStdWString());
     std::wstring message;
-    if (m_pDetailListTemplateBuilder->IsDetailListNameValid(trimmedName, message))
-        return true;
-    // The builder's reason is shown as it comes.
-    ShowWarning(message);
-    return false;
+    if (!m_pDetailListTemplateBuilder->IsDetailListNameValid(name, message))
+    {
+        // The builder's reason is shown as it comes.
+        ShowWarning(message);
+        return false;
+    }
+    m_pDetailListTemplateBuilder->SetName(name);
+    return true;
 }
 
 bool OxCreateDetailListDlg::SendCommandWithDetailListIds(const std::wstring& commandId)
@@ -820,10 +1015,8 @@ void OxCreateDetailListDlg::OnClickOk()
         OX_UI_WARN(L"m_pDetailListTemplateBuilder为空");
         return;
     }
-    std::wstring name;
-    if (!ValidateConfiguration() || !ValidateName(name))
+    if (!ValidateConfiguration() || !StoreValidName())
         return;
-    m_pDetailListTemplateBuilder->SetName(name);
     // Written while the dialog is still open, so that a failure leaves the user's choices at hand.
     if (!m_pDetailListTemplateBuilder->UpdateTemplate())
     {
@@ -847,6 +1040,279 @@ void OxCreateDetailListDlg::OnClickCancel()
     if (m_pDetailListTemplateBuilder->GetDetailListTableId() == tolv::ElementId::InvalidID)
         return;
     SendCommandWithDetailListIds(DisplayDialogCommandId);
+}
+
+void OxCreateDetailListDlg::reject()
+{
+    QDialog::reject();
+    RemoveTemplateWithoutTable();
+}
+
+void OxCreateDetailListDlg::RemoveTemplateWithoutTable()
+{
+    // Only the hand-over after picking edits a template that no table shows yet.
+    if (!m_pDetailListTemplateBuilder || m_pDetailListTemplateBuilder->GetMode() != DetailListEditMode ||
+        m_pDetailListTemplateBuilder->GetDetailListTableId() != tolv::ElementId::InvalidID)
+        return;
+    tolv::IDocument* pDoc = m_pDetailListTemplateBuilder->GetDocument();
+    const tolv::ElementId templateId = m_pDetailListTemplateBuilder->GetDetailListTemplateId();
+    if (!pDoc || !DetailListUiUtils::GetDetailListTemplate(pDoc, templateId) || HasTable(pDoc, templateId))
+        return;
+    OxDetailListTransactionScope transaction(pDoc, OxUiTableTr(L"删除明细表模板"));
+    if (!transaction.IsOpen() || !pDoc->DeleteElement(templateId, 0) || !transaction.Commit())
+        OX_UI_WARN(L"明细表模板删除失败");
+}
+
+OxDetailListStatisticalScopeBuilder* OxCreateDetailListDlg::GetStatisticalScopeBuilder() const
+{
+    OxDetailListStatisticalScopeBuilder* pScopeBuilder =
+        m_pDetailListTemplateBuilder ? m_pDetailListTemplateBuilder->GetStatisticalScopeBuilder() : nullptr;
+    if (!pScopeBuilder)
+        OX_UI_WARN(L"m_opOxDetailListStatisticalScopeBuilder为空");
+    return pScopeBuilder;
+}
+
+void OxCreateDetailListDlg::HideAllEditButtons()
+{
+    m_Ui.Btn_floor->hide();
+    m_Ui.Btn_flowSection->hide();
+    m_Ui.Btn_condition->hide();
+    m_Ui.Btn_selection->hide();
+}
+
+void OxCreateDetailListDlg::ShowScope(int scopeType, QRadioButton* radioButton, QPushButton* editButton)
+{
+    OxDetailListStatisticalScopeBuilder* pScopeBuilder = GetStatisticalScopeBuilder();
+    if (!pScopeBuilder)
+        return;
+    pScopeBuilder->SetStatisticalScopeType(scopeType);
+    radioButton->setChecked(true);
+    HideAllEditButtons();
+    if (editButton)
+        editButton->show();
+}
+
+void OxCreateDetailListDlg::OnRadioButtonProjectClicked()
+{
+    ShowScope(OxDetailListStatisticalScopeType::Project, m_Ui.radioButton_project, nullptr);
+}
+
+void OxCreateDetailListDlg::OnRadioButtonFloorClicked()
+{
+    ShowScope(OxDetailListStatisticalScopeType::Floor, m_Ui.radioButton_floor, m_Ui.Btn_floor);
+}
+
+void OxCreateDetailListDlg::OnRadioButtonFlowSectionClicked()
+{
+    ShowScope(OxDetailListStatisticalScopeType::FlowSection, m_Ui.radioButton_flowSection,
+              m_Ui.Btn_flowSection);
+}
+
+void OxCreateDetailListDlg::OnRadioButtonConditionClicked()
+{
+    // No condition is stored, so there is nothing to edit.
+    ShowScope(OxDetailListStatisticalScopeType::Condition, m_Ui.radioButton_condition, nullptr);
+}
+
+void OxCreateDetailListDlg::OnRadioButtonSelectionClicked()
+{
+    OxDetailListCategoryAndParamBuilder* pCategoryBuilder = GetCategoryAndParamBuilder();
+    OxDetailListStatisticalScopeBuilder* pScopeBuilder = GetStatisticalScopeBuilder();
+    if (!pCategoryBuilder || !pScopeBuilder)
+        return;
+    if (pCategoryBuilder->GetSelectedCategories().empty())
+    {
+        // Nothing could be picked: the buttons go back to the scope the list keeps.
+        UpdateStatisticalScopeType();
+        ShowWarning(OxUiTableTr(L"没有选择类别，请先选择类别！"));
+        return;
+    }
+    if (!pScopeBuilder->GetSelectedElementIds().empty())
+    {
+        ShowScope(OxDetailListStatisticalScopeType::Selection, m_Ui.radioButton_selection,
+                  m_Ui.Btn_selection);
+        return;
+    }
+    m_Ui.radioButton_selection->setChecked(true);
+    HideAllEditButtons();
+    m_Ui.Btn_selection->show();
+    StartPicking();
+}
+
+void OxCreateDetailListDlg::UpdateStatisticalScopeType()
+{
+    const OxDetailListStatisticalScopeBuilder* pScopeBuilder = GetStatisticalScopeBuilder();
+    if (!pScopeBuilder)
+        return;
+    switch (pScopeBuilder->GetStatisticalScopeType())
+    {
+    case OxDetailListStatisticalScopeType::Project:
+        OnRadioButtonProjectClicked();
+        break;
+    case OxDetailListStatisticalScopeType::Floor:
+        OnRadioButtonFloorClicked();
+        break;
+    case OxDetailListStatisticalScopeType::FlowSection:
+        OnRadioButtonFlowSectionClicked();
+        break;
+    case OxDetailListStatisticalScopeType::Condition:
+        OnRadioButtonConditionClicked();
+        break;
+    case OxDetailListStatisticalScopeType::Selection:
+        // As stored: no picking starts.
+        m_Ui.radioButton_selection->setChecked(true);
+        HideAllEditButtons();
+        m_Ui.Btn_selection->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void OxCreateDetailListDlg::OnPushButtonFloorEditClicked()
+{
+    OxDetailListStatisticalScopeBuilder* pScopeBuilder = GetStatisticalScopeBuilder();
+    if (!pScopeBuilder)
+        return;
+    RunScopeDialog<OxDetailListFloorSettingDlg>(pScopeBuilder->GetFloorSettingBuilder(),
+                                                m_pDetailListTemplateBuilder->GetDetailListTemplateId(),
+                                                this);
+}
+
+void OxCreateDetailListDlg::OnPushButtonFlowSectionEditClicked()
+{
+    OxDetailListStatisticalScopeBuilder* pScopeBuilder = GetStatisticalScopeBuilder();
+    if (!pScopeBuilder)
+        return;
+    RunScopeDialog<OxDetailListFlowSectionSettingDlg>(pScopeBuilder->GetFlowSectionSettingBuilder(),
+                                                      m_pDetailListTemplateBuilder->GetDetailListTemplateId(),
+                                                      this);
+}
+
+void OxCreateDetailListDlg::OnPushButtonConditionEditClicked()
+{
+    OxDetailListFilterConditionSettingDlg dialog(nullptr, this);
+    dialog.exec();
+}
+
+void OxCreateDetailListDlg::OnPushButtonSelectionClick()
+{
+    OxDetailListCategoryAndParamBuilder* pCategoryBuilder = GetCategoryAndParamBuilder();
+    if (!pCategoryBuilder)
+        return;
+    if (pCategoryBuilder->GetSelectedCategories().empty())
+    {
+        ShowWarning(OxUiTableTr(L"没有选择类别，请先选择类别！"));
+        return;
+    }
+    OxDetailListStatisticalScopeBuilder* pScopeBuilder = GetStatisticalScopeBuilder();
+    if (!pScopeBuilder)
+        return;
+    if (!pScopeBuilder->GetSelectedElementIds().empty())
+    {
+        const int answer = tolv::UiCommonDialog::ShowMessageBox(
+            OxUiTableTr(L"警告"), OxUiTableTr(L"是否需要重新选择？"), tolv::UiCommonDialog::YesNo);
+        if (answer == tolv::UiCommonDialog::Closed || answer == tolv::UiCommonDialog::Cancel ||
+            answer == tolv::UiCommonDialog::No)
+            return;
+    }
+    StartPicking();
+}
+
+void OxCreateDetailListDlg::StartPicking()
+{
+    // The template is written after picking: its name must be one it can keep.
+    if (!StoreValidName())
+    {
+        UpdateStatisticalScopeType();
+        return;
+    }
+    accept();
+    EnterEditMode();
+}
+
+std::vector<tolv::UniIdentity> OxCreateDetailListDlg::GetDetailListCanPickCategory() const
+{
+    OxDetailListCategoryAndParamBuilder* pCategoryBuilder = GetCategoryAndParamBuilder();
+    if (!pCategoryBuilder)
+    {
+        OX_UI_WARN(L"m_opOxDetailListCategoryAndParamBuilder为空");
+        return {};
+    }
+    return pCategoryBuilder->GetSelectedCategoryUids();
+}
+
+void OxCreateDetailListDlg::EnterEditMode()
+{
+    if (!m_pDetailListTemplateBuilder)
+    {
+        OX_UI_WARN(L"m_pDetailListTemplateBuilder为空");
+        return;
+    }
+    tolv::IDocument* pDoc = m_pDetailListTemplateBuilder->GetDocument();
+    const std::vector<tolv::UniIdentity> categoryUids = GetDetailListCanPickCategory();
+    const std::wstring prompt = OxUiTableTr(L"请选择模型");
+    std::vector<tolv::OwnerPtr<tolv::IGraphicsNodeReference>> nodes;
+    tolv::Vector3d point;
+    bool documentClosed = false;
+    {
+        const PickingLock lock(pDoc);
+        for (;;)
+        {
+            nodes.clear();
+            const tolv::InteractivePicker::PickerResult result = tolv::InteractivePicker::Select(
+                true, false, tolv::MakeOwner<InstanceFilter>(pDoc, categoryUids), prompt, prompt, point,
+                nodes, false, tolv::OwnerPtr<tolv::IPickEventHandler>());
+            if (lock.IsDocumentClosed())
+                break;
+            if (result.ResultType == tolv::InteractivePicker::Finished)
+            {
+                if (nodes.empty())
+                {
+                    ConfirmedInPrompt(OxUiTableTr(L"您未选中任何构件，请先选中构件"), false);
+                    continue;
+                }
+                OxDetailListStatisticalScopeBuilder* pScopeBuilder = GetStatisticalScopeBuilder();
+                if (!pScopeBuilder)
+                    continue;
+                std::vector<tolv::ElementId>& selectedIds = pScopeBuilder->GetSelectedElementIds();
+                selectedIds.clear();
+                for (const tolv::OwnerPtr<tolv::IGraphicsNodeReference>& opNode : nodes)
+                {
+                    if (opNode)
+                        selectedIds.push_back(opNode->GetElementId());
+                    else
+                        OX_UI_WARN(L"pGraphicsNodeReference为空");
+                }
+                pScopeBuilder->SetStatisticalScopeType(OxDetailListStatisticalScopeType::Selection);
+                break;
+            }
+            if (result.ResultType == tolv::InteractivePicker::Cancelled &&
+                ConfirmedInPrompt(OxUiTableTr(L"取消将无法完成选择集选择，确认返回？"), true))
+                continue;
+            break;
+        }
+        documentClosed = lock.IsDocumentClosed();
+    }
+    // The configuration belonged to the closed document: there is nothing left to write it into.
+    if (documentClosed)
+        return;
+    SendCommandToCreateConfigDialog();
+}
+
+void OxCreateDetailListDlg::SendCommandToCreateConfigDialog()
+{
+    if (!m_pDetailListTemplateBuilder)
+    {
+        OX_UI_WARN(L"m_pDetailListTemplateBuilder为空");
+        return;
+    }
+    if (!m_pDetailListTemplateBuilder->UpdateTemplate())
+    {
+        ShowWarning(OxUiTableTr(L"明细表模板写入失败，请重试！"));
+        return;
+    }
+    SendCommandWithDetailListIds(ConfigDialogCommandId);
 }
 
 } // namespace ox
