@@ -7,23 +7,33 @@
 #include "DetailListTestTemplates.h"
 #include "ICategory.h"
 #include "ICategoryLibrary.h"
+#include "ICommandManager.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
 #include "IElement.h"
 #include "IElementBasicInformation.h"
 #include "IElementParameters.h"
+#include "IExternalObject.h"
+#include "IGenericElement.h"
 #include "IInstance.h"
+#include "ILevel.h"
 #include "IOxDetailListTable.h"
 #include "IParameter.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "InteractivePicker.h"
+#include "ModalDialogDriver.h"
 #include "OxDetailListNumberFormat.h"
 #include "OxDetailListUiUtils.h"
+#include "ScriptedPickerProvider.h"
+#include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 #include "UI/Dlg/OxCreateDetailListDlg.h"
+#include "UI/Dlg/OxDetailListScopeSettingDlgBase.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -91,11 +101,11 @@ protected:
 
     QPushButton& Button(const char* name) const { return *m_opDialog->findChild<QPushButton*>(name); }
 
-    // OK, then the table of the template it handed over.
-    detaillisttest::Grid OkAndMakeTable()
+    // OK in `dialog`, then the table of the template it handed over.
+    detaillisttest::Grid OkAndMakeTable(QWidget* pDialog = nullptr)
     {
         CommandRecorder display(L"oxCreateDetailListDisplayDialog");
-        Button("okButton").click();
+        (pDialog ? pDialog : m_opDialog.get())->findChild<QPushButton*>("okButton")->click();
         CommandRecorder::RunPendingCommands();
         if (display.Runs().size() != 1u)
         {
@@ -105,6 +115,30 @@ protected:
         const ox::IOxDetailListTable* pTable = detaillisttest::MakeTable(
             *m_pDoc, ox::DetailListUiUtils::GetDetailListTemplate(m_pDoc, display.Runs()[0].templateId));
         return detaillisttest::ReadGrid(*pTable);
+    }
+
+    // Marks these items of the scope dialog that the edit button opens, then OK.
+    void ChooseInScopeDialog(const char* editButton, const std::function<void(QWidget&)>& choose)
+    {
+        bool shown = false;
+        oxtest::WhenModalShown(
+            [&](QWidget* pScopeDialog)
+            {
+                shown = true;
+                choose(*pScopeDialog);
+                pScopeDialog->findChild<QPushButton*>("m_pOkButton")->click();
+            });
+        Button(editButton).click();
+        EXPECT_TRUE(shown) << editButton;
+    }
+
+    std::wstring StoreyName(const tolv::IElement& element) const
+    {
+        const auto* pGeneric = tolv::quick_cast<tolv::IGenericElement>(
+            m_pDoc->GetElement(element.GetBasicInformation()->GetLevelId()));
+        const ox::ILevel* pLevel =
+            pGeneric ? tolv::quick_cast<ox::ILevel>(pGeneric->GetExternalObject()) : nullptr;
+        return pLevel ? pLevel->GetName() : std::wstring();
     }
 
     std::map<Key, Sums> Expected(const Admits& admits) const
@@ -207,6 +241,108 @@ TEST_F(SampleBuildingDialogTest, TheWholeProjectGivesTheChosenColumnsSumsAndSubt
 {
     OpenConfigured();
     ExpectTable(OkAndMakeTable(), [](const tolv::IElement&) { return true; });
+}
+
+} // namespace
+
+namespace
+{
+
+std::wstring ScopeName(const QVariant& data)
+{
+    return data.toString().toStdWString();
+}
+
+TEST_F(SampleBuildingDialogTest, OneStoreyGivesItsElementsOnly)
+{
+    OpenConfigured();
+    m_opDialog->findChild<QRadioButton*>("radioButton_floor")->click();
+    std::wstring storey;
+    ChooseInScopeDialog("Btn_floor",
+                        [&](QWidget& scopeDialog)
+                        {
+                            auto* pList = scopeDialog.findChild<QListWidget*>("m_pListWidget");
+                            ASSERT_GE(pList->count(), 2);
+                            QListWidgetItem* pItem = pList->item(1);
+                            storey = ScopeName(
+                                pItem->data(ox::OxDetailListScopeSettingDlgBase::ScopeItemNameRole));
+                            pItem->setCheckState(Qt::Checked);
+                            emit pList->itemClicked(pItem);
+                        });
+    ASSERT_FALSE(storey.empty());
+    ExpectTable(OkAndMakeTable(),
+                [&](const tolv::IElement& element) { return StoreyName(element) == storey; });
+}
+
+TEST_F(SampleBuildingDialogTest, TwoFlowSectionsGiveTheirElementsOnly)
+{
+    OpenConfigured();
+    m_opDialog->findChild<QRadioButton*>("radioButton_flowSection")->click();
+    std::set<std::pair<std::wstring, std::wstring>> chosen;
+    ChooseInScopeDialog(
+        "Btn_flowSection",
+        [&](QWidget& scopeDialog)
+        {
+            auto* pTree = scopeDialog.findChild<QTreeWidget*>("m_pTreeWidget");
+            ASSERT_GE(pTree->topLevelItemCount(), 2);
+            // The first flow section of the first storey and the last of the second.
+            for (int storey : {0, 1})
+            {
+                QTreeWidgetItem* pStorey = pTree->topLevelItem(storey);
+                ASSERT_GT(pStorey->childCount(), 0);
+                QTreeWidgetItem* pSection = pStorey->child(storey == 0 ? 0 : pStorey->childCount() - 1);
+                chosen.emplace(
+                    ScopeName(pStorey->data(0, ox::OxDetailListScopeSettingDlgBase::ScopeItemNameRole)),
+                    ScopeName(pSection->data(0, ox::OxDetailListScopeSettingDlgBase::ScopeItemNameRole)));
+                pSection->setCheckState(0, Qt::Checked);
+                emit pTree->itemClicked(pSection, 0);
+            }
+        });
+    ASSERT_EQ(chosen.size(), 2u);
+    ExpectTable(OkAndMakeTable(),
+                [&](const tolv::IElement& element) {
+                    return chosen.count({StoreyName(element),
+                                         element.GetBasicInformation()->GetFlowSectionName()}) > 0;
+                });
+}
+
+TEST_F(SampleBuildingDialogTest, APickedSetGivesThePickedElementsOnly)
+{
+    OpenConfigured();
+    // Every third element of the chosen categories, and one of another category that the filter
+    // turns away.
+    std::set<tolv::ElementId> picked;
+    std::vector<tolv::ElementId> offered;
+    for (const tolv::IElement* pElement : m_pDoc->GetAllElements())
+    {
+        if (!tolv::quick_cast<tolv::IInstance>(pElement))
+            continue;
+        const bool chosen =
+            m_chosen.count(pElement->GetBasicInformation()->GetCategoryUid().GetGuidString()) > 0;
+        if (chosen && offered.size() % 3 == 0)
+            picked.insert(pElement->GetElementId());
+        if (chosen || offered.size() == 1)
+            offered.push_back(pElement->GetElementId());
+    }
+    ASSERT_GT(picked.size(), 1u);
+    tolv::ScriptedPickerProvider picker;
+    std::vector<tolv::ElementId> pickedInOrder;
+    for (const tolv::ElementId& id : offered)
+    {
+        if (picked.count(id) ||
+            !m_chosen.count(m_pDoc->GetElement(id)->GetBasicInformation()->GetCategoryUid().GetGuidString()))
+            pickedInOrder.push_back(id);
+    }
+    picker.QueueOutcome(tolv::InteractivePicker::Finished, pickedInOrder);
+    ASSERT_TRUE(tolv::ICommandManager::Get()->RegisterCommand(
+        L"Test", tolv::MakeOwner<ox::OxCreateDetailListConfigDialogCmdBase>()));
+    detaillisttest::Grid grid;
+    oxtest::WhenModalShown([&](QWidget* pReopened) { grid = OkAndMakeTable(pReopened); });
+    m_opDialog->findChild<QRadioButton*>("radioButton_selection")->click();
+    CommandRecorder::RunPendingCommands();
+    tolv::ICommandManager::Get()->UnregisterCommand(L"oxCreateDetailListConfigDialog");
+    ExpectTable(grid,
+                [&](const tolv::IElement& element) { return picked.count(element.GetElementId()) > 0; });
 }
 
 } // namespace
