@@ -7,7 +7,10 @@
 #include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
 #include "OxFormworkContactAreaHandler.h"
 #include "OxUiTable.h"
+#include "UI/Command/OxCreateCivilConstructionDetailListCmd.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxCreateDoorOrWindowDetailListCommand.h"
+#include "UI/Command/OxCreateFormworkContactAreaDetailListCmd.h"
 
 namespace ox
 {
@@ -29,7 +32,13 @@ class OxUiDetailListLoadList
     //    "oxCreateDetailListDisplayDialog", "OxCreatDoorAndWindowDetailListCommand",
     //    "OxCreatFormworkContactAreaDetailListCmd", "OxCreatTemporaryFacilityDetailListCommand",
     //    "oxExportDetailList", "oxRemoveDetailList".
+    CommandRegistrar<OxCreateCivilConstructionDetailListCmd> m_civilConstructionCommandRegistrar{
+        OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
+        OxUiTableModuleName};
+    CommandRegistrar<OxCreateDoorOrWindowDetailListCommand> m_doorOrWindowCommandRegistrar{
+        OxUiTableModuleName};
+    CommandRegistrar<OxCreateFormworkContactAreaDetailListCmd> m_formworkContactAreaCommandRegistrar{
         OxUiTableModuleName};
     // 5. Then the constants of the dialogs and the spreadsheet widget.
 };

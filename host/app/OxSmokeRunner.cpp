@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace ox
 {
@@ -30,6 +31,20 @@ const std::wstring kListCommands[] = {
     L"OxCreatFormworkContactAreaDetailListCmd",   L"OxConstructionMachineryDetailListCommand",
     L"OxCreatTemporaryFacilityDetailListCommand",
 };
+
+// The presets end in the create dialog, whose OK hands over to the display command; without
+// that command a preset can only open and close its dialog.
+const std::wstring kPresetCommands[] = {L"OxCreatCivilConstructionDetailListCommand",
+                                        L"OxCreatDoorAndWindowDetailListCommand",
+                                        L"OxCreatFormworkContactAreaDetailListCmd"};
+constexpr const wchar_t* kDisplayCommand = L"oxCreateDetailListDisplayDialog";
+
+bool CanCreateList(const std::wstring& commandId)
+{
+    return std::find(std::begin(kPresetCommands), std::end(kPresetCommands), commandId) ==
+               std::end(kPresetCommands) ||
+           tolv::ICommandManager::Get()->GetCommand(kDisplayCommand);
+}
 
 constexpr int kCommandTimeoutMs = 60000;
 constexpr int kIdleRoundsNeeded = 5;
@@ -88,6 +103,11 @@ bool OxSmokeRunner::RunListCommand(const std::wstring& commandId)
             .arg(m_accepter.GetAcceptedCount() - answeredBefore)
             .arg(m_accepter.GetRefusedCount() - refusedBefore)
             .arg(static_cast<long long>(tablesAfter) - static_cast<long long>(tablesBefore));
+    if (!CanCreateList(commandId))
+        return Check("open and close the create dialog of " + QString::fromStdWString(commandId),
+                     ran && IsIdle() && m_accepter.GetAcceptedCount() == answeredBefore + 1 &&
+                         tablesAfter == tablesBefore,
+                     detail);
     return Check("run " + QString::fromStdWString(commandId),
                  ran && IsIdle() && m_accepter.GetRefusedCount() == refusedBefore &&
                      tablesAfter == tablesBefore + 1,

@@ -4,7 +4,10 @@
 #include "CmdStatusUtils.h"
 #include "IDocument.h"
 #include "InteractionTestSupport.h"
+#include "UI/Command/OxCreateCivilConstructionDetailListCmd.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxCreateDoorOrWindowDetailListCommand.h"
+#include "UI/Command/OxCreateFormworkContactAreaDetailListCmd.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -49,6 +52,27 @@ struct CommandRow
 const CommandRow CommandRows[] = {
     {L"oxCreateDetailListConfigDialog",
      [] { return std::make_unique<ox::OxCreateDetailListConfigDialogCmdBase>(); },
+     false,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {true, true, true}},
+    {L"OxCreatCivilConstructionDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateCivilConstructionDetailListCmd>(); },
+     false,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {true, true, true}},
+    {L"OxCreatDoorAndWindowDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateDoorOrWindowDetailListCommand>(); },
+     false,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {true, true, true}},
+    {L"OxCreatFormworkContactAreaDetailListCmd",
+     [] { return std::make_unique<ox::OxCreateFormworkContactAreaDetailListCmd>(); },
      false,
      {false, true, true},
      {true, true, true},

@@ -31,7 +31,12 @@ namespace
 {
 
 // The commands of the module written so far, in the order of registration.
-const std::vector<std::wstring> ModuleCommandIds = {L"oxCreateDetailListConfigDialog"};
+const std::vector<std::wstring> ModuleCommandIds = {
+    L"OxCreatCivilConstructionDetailListCommand",
+    L"oxCreateDetailListConfigDialog",
+    L"OxCreatDoorAndWindowDetailListCommand",
+    L"OxCreatFormworkContactAreaDetailListCmd",
+};
 
 int CountWarningsRaisedIn(const std::string& sourceFileName)
 {

@@ -253,6 +253,18 @@ TEST_F(WidgetExportTest, ASecondUpdateLeavesNothingOfTheFirstContent)
     EXPECT_EQ(sheet.value(QStringLiteral("widths")).toObject().value("1").toInt(), ColumnUnits(75));
 }
 
+TEST_F(WidgetExportTest, AColumnTooWideForTheControlGetsItsWidestWithoutAWarning)
+{
+    widgettest::FakeDetailListTable table;
+    table.rowCount = 1;
+    table.columnCount = 2;
+    table.cells = {{std::wstring(1500, L'墙'), 1, 1, 1, 1, 36}, {L"短", 1, 1, 2, 2, 36}};
+    ox::OxDetailListWidget widget(&table, nullptr);
+    EXPECT_TRUE(WarningLog::Messages().empty());
+    EXPECT_EQ(widget.GetColWidth(PixelUnit, 1, 0), 4096);
+    EXPECT_LT(widget.GetColWidth(PixelUnit, 2, 0), 100);
+}
+
 TEST_F(WidgetExportTest, WithoutTheControlNothingIsWrittenAndTheExportFails)
 {
     oxsheet::SheetControlRegistry::Get().Unregister(oxsheet::SpreadsheetControlClassId);
