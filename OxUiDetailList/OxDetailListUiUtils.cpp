@@ -73,7 +73,7 @@ public:
             if (!pParam || !pParam->IsValidParameter())
                 continue;
             const std::wstring name = pParam->GetName();
-            if (!m_pCatalogue->IsParamDisplayable(m_pDoc, m_categoryUid, name))
+            if (!IsDisplayable(name))
                 continue;
             sourceNames.push_back(name);
             Describe(*pParam);
@@ -102,6 +102,16 @@ public:
     }
 
 private:
+    // The catalogue is asked once per name: elements of a category share most of their names.
+    bool IsDisplayable(const std::wstring& name)
+    {
+        auto found = m_displayable.find(name);
+        if (found == m_displayable.end())
+            found = m_displayable.emplace(name, m_pCatalogue->IsParamDisplayable(m_pDoc, m_categoryUid, name))
+                        .first;
+        return found->second;
+    }
+
     void Describe(const tolv::IParameter& param)
     {
         const std::wstring name = param.GetName();
@@ -120,6 +130,7 @@ private:
     OxDetailListParamInfoMapManager::NameToParamInfoMap& m_registry;
     std::vector<OxDetailListParamInfo> m_infos;
     std::set<std::wstring> m_names;
+    std::map<std::wstring, bool> m_displayable;
 };
 
 const ParamList& Cache(TypeParamInfoCache& cache, const tolv::IElement& element, const ParamList& params)
@@ -350,18 +361,23 @@ IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const t
 
 const IOxDetailListTemplate* GetTemplateToEdit(const tolv::ElementId& templateId, const DeveloperWarn& warn)
 {
+    return GetTemplateToEdit(OxDocumentUtils::GetCurrentDocument(), templateId, warn);
+}
+
+const IOxDetailListTemplate* GetTemplateToEdit(tolv::IDocument* pDocument, const tolv::ElementId& templateId,
+                                               const DeveloperWarn& warn)
+{
     if (templateId == tolv::ElementId::InvalidID)
     {
         warn(L"传入的模板Id无效");
         return nullptr;
     }
-    tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
-    if (!pDoc)
+    if (!pDocument)
     {
         warn(L"pDoc为空");
         return nullptr;
     }
-    const IOxDetailListTemplate* pTemplate = GetDetailListTemplate(pDoc, templateId);
+    const IOxDetailListTemplate* pTemplate = GetDetailListTemplate(pDocument, templateId);
     if (!pTemplate)
         warn(L"pDetailListTemplate为空");
     return pTemplate;

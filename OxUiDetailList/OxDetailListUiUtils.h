@@ -51,6 +51,9 @@ IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const t
 // The template of that id in the current document, for a builder in edit mode; null, with a
 // warning, for an invalid id, without a current document or for an element that is no template.
 const IOxDetailListTemplate* GetTemplateToEdit(const tolv::ElementId& templateId, const DeveloperWarn& warn);
+// The same in the given document.
+const IOxDetailListTemplate* GetTemplateToEdit(tolv::IDocument* pDocument, const tolv::ElementId& templateId,
+                                               const DeveloperWarn& warn);
 
 // Each name once, in order of first occurrence.
 std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names);

@@ -2,9 +2,12 @@
 // down when it unloads. The order is this class's member order, not the link order of the
 // source files; members are destroyed in reverse, after the objects created on first use.
 
+#include "CommandRegistrar.h"
 #include "DocumentUpgrader/OxConcreteStrengthDocumentUpgrader.h"
 #include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
 #include "OxFormworkContactAreaHandler.h"
+#include "OxUiTable.h"
+#include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 
 namespace ox
 {
@@ -19,8 +22,15 @@ class OxUiDetailListLoadList
     ConcreteStrengthDocUpgraderRegistrar m_concreteStrengthDocUpgraderRegistrar;
     // 3. The panel node's icon path and label (translated now, once).
     OxDetailListModelViewDlgRefreshEventHandler::NodeConstants m_modelViewNodeConstants;
-    // 4. The command registrars, in the order of registration, follow here as the commands are
-    //    written (CommandRegistrar<Command>{OxUiTableModuleName}).
+    // 4. The command registrars, in the order of registration, each at its place as its command
+    //    is written: "OxDetailListExportParams", "OxDetailListExportSelectedElementParams",
+    //    "OxCreatCivilConstructionDetailListCommand", "OxConstructionMachineryDetailListCommand",
+    //    "OxCreatCustomizeDetailListCommand", "oxCreateDetailListConfigDialog",
+    //    "oxCreateDetailListDisplayDialog", "OxCreatDoorAndWindowDetailListCommand",
+    //    "OxCreatFormworkContactAreaDetailListCmd", "OxCreatTemporaryFacilityDetailListCommand",
+    //    "oxExportDetailList", "oxRemoveDetailList".
+    CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
+        OxUiTableModuleName};
     // 5. Then the constants of the dialogs and the spreadsheet widget.
 };
 

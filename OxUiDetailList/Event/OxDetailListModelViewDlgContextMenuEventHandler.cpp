@@ -142,6 +142,10 @@ void OxDetailListModelViewDlgContextMenuEventHandler::RenameDetailList()
         return;
     }
     const std::wstring name = tolv::StringUtil::TrimSpace(enteredName);
+    IOxDetailListTable* pTable = IOxDetailListTable::Get(pDocument->GetElement(GetItemElementId(pItem)));
+    // The list's own name clashes with no other list: nothing to change, nothing to say.
+    if (pTable && pTable->GetName() == name)
+        return;
     std::wstring message;
     if (!OxDetailListUtil::IsDetailListNameValid(pDocument, name, message))
     {
@@ -149,7 +153,6 @@ void OxDetailListModelViewDlgContextMenuEventHandler::RenameDetailList()
         return;
     }
 
-    IOxDetailListTable* pTable = IOxDetailListTable::Get(pDocument->GetElement(GetItemElementId(pItem)));
     IOxDetailListTemplate* pTemplate =
         pTable ? GetTemplateOfElement(pDocument->GetElement(pTable->GetTemplateId())) : nullptr;
     if (!pTemplate)

@@ -98,12 +98,14 @@ bool OxSmokeRunner::SaveAndReopen()
 {
     OxHostMainWindow* pWindow = m_session.GetMainWindow();
     QTemporaryDir folder;
+    if (!folder.isValid())
+        return Check("make a temporary folder", false, QDir::tempPath() + ": " + folder.errorString());
     const QString path = QDir(folder.path()).filePath("smoke.oxmodel");
     const std::vector<TableKey> tablesBefore = GetTables(pWindow->GetDocument());
     std::wstring errorMessage;
     if (!Check("save to a temporary file",
-               folder.isValid() && tolv::IDocumentManager::Get()->SaveDocument(
-                                       pWindow->GetDocument(), path.toStdWString(), errorMessage),
+               tolv::IDocumentManager::Get()->SaveDocument(pWindow->GetDocument(), path.toStdWString(),
+                                                           errorMessage),
                QString::fromStdWString(errorMessage)))
         return false;
     if (!Check("reopen the saved file", pWindow->OpenModel(path)))

@@ -3,6 +3,7 @@
 #include "PlatformExport.h"
 
 #include <string>
+#include <string_view>
 
 namespace tolv
 {
@@ -16,6 +17,11 @@ public:
     // maxBytes is positive; otherwise reason says why not (the system's own words where it
     // gave them). Folders, devices and pipes are refused before anything tries to read them.
     static bool CheckInputFile(const std::wstring& path, long long maxBytes, std::wstring& reason);
+    // Replaces the file at path with content whole, or leaves it as it was: the content goes
+    // to a new file beside it, reaches the disk, and only then takes the file's name (the
+    // name a symbolic link points to, for a link). On failure reason gives the system's cause,
+    // such as "No space left on device".
+    static bool WriteFileAtomically(const std::wstring& path, std::string_view content, std::wstring& reason);
 };
 
 } // namespace tolv

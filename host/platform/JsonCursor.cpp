@@ -13,6 +13,51 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The length of the well-formed UTF-8 that text starts with: no stray or missing continuation
+// bytes, no over-long forms, no encoded surrogates, nothing beyond U+10FFFF.
+std::size_t WellFormedUtf8Length(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80)
+        {
+            ++at;
+            continue;
+        }
+        int length = 0;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+        {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        }
+        else if (lead >= 0xF0 && lead <= 0xF4)
+        {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        else
+            return at;
+        if (at + static_cast<std::size_t>(length) > text.size())
+            return at;
+        const auto second = static_cast<unsigned char>(text[at + 1]);
+        if (second < low || second > high)
+            return at;
+        for (int i = 2; i < length; ++i)
+            if ((static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]) & 0xC0) != 0x80)
+                return at;
+        at += static_cast<std::size_t>(length);
+    }
+    return at;
+}
+
 void AppendUtf8(std::string& out, unsigned codePoint)
 {
     if (codePoint < 0x80)
@@ -39,7 +84,6 @@ void AppendUtf8(std::string& out, unsigned codePoint)
     }
 }
 
-constexpr unsigned kReplacementCharacter = 0xFFFD;
 } // namespace
 
 JsonCursor::JsonCursor(std::string_view text, std::size_t baseOffset) : m_text(text), m_baseOffset(baseOffset)
@@ -208,6 +252,8 @@ bool JsonCursor::ReadString(std::string& value)
         while (m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\\' &&
                static_cast<unsigned char>(m_text[m_at]) >= 0x20)
             ++m_at;
+        if (!CheckUtf8(start))
+            return false;
         value.append(m_text.data() + start, m_at - start);
         if (m_at >= m_text.size())
             return Fail("unterminated string");
@@ -261,7 +307,10 @@ bool JsonCursor::ReadString(std::string& value)
                 else
                     m_at = resume;
             }
-            AppendUtf8(value, codePoint >= 0xD800 && codePoint < 0xE000 ? kReplacementCharacter : codePoint);
+            // Reading would put U+FFFD in its place and saving would keep that: the text would change.
+            if (codePoint >= 0xD800 && codePoint < 0xE000)
+                return Fail("an unpaired surrogate escape in a string");
+            AppendUtf8(value, codePoint);
             break;
         }
         default:
@@ -342,6 +391,16 @@ bool JsonCursor::SkipNumber()
     return true;
 }
 
+bool JsonCursor::CheckUtf8(std::size_t start)
+{
+    const std::string_view run = m_text.substr(start, m_at - start);
+    const std::size_t valid = WellFormedUtf8Length(run);
+    if (valid == run.size())
+        return true;
+    m_at = start + valid;
+    return Fail("invalid UTF-8 in a string");
+}
+
 bool JsonCursor::SkipString()
 {
     // Checks like ReadString without keeping the text; escapes are rare enough to decode.
@@ -351,6 +410,8 @@ bool JsonCursor::SkipString()
         const char c = m_text[m_at];
         if (c == '"')
         {
+            if (!CheckUtf8(start))
+                return false;
             ++m_at;
             return true;
         }

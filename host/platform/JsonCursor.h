@@ -54,6 +54,9 @@ public:
     // Fails unless only white space is left.
     bool ExpectEnd();
 
+    // Marks the cursor failed at its place, for a fault the caller finds (a key given twice).
+    bool Fail(const char* what);
+
     std::string_view Text() const { return m_text; }
     bool HasFailed() const { return m_failed; }
     const char* GetError() const { return m_error; }
@@ -61,8 +64,9 @@ public:
     std::size_t GetErrorOffset() const { return m_baseOffset + m_errorAt; }
 
 private:
-    bool Fail(const char* what);
     void SkipSpace();
+    // Fails at the first byte of m_text[start, m_at) that is not well-formed UTF-8.
+    bool CheckUtf8(std::size_t start);
     bool Expect(char c);
     bool ReadLiteral(std::string_view literal);
     bool ScanNumber(std::size_t& length, bool& mayOverflow);

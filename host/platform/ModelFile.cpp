@@ -6,7 +6,6 @@
 #include "StringUtil.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace tolv
 {
@@ -86,18 +85,10 @@ bool ModelFile::Write(const IDocument* document, const std::wstring& filePath, s
         errorMessage = L"no file name to save to";
         return false;
     }
-    const std::string text = WriteText(document);
-    QSaveFile file(QString::fromStdWString(filePath));
-    if (!file.open(QIODevice::WriteOnly))
+    std::wstring reason;
+    if (!FileSystem::WriteFileAtomically(filePath, WriteText(document), reason))
     {
-        errorMessage = filePath + L": can't be written: " + file.errorString().toStdWString();
-        return false;
-    }
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size()) || !file.commit())
-    {
-        errorMessage = filePath + L": writing failed: " + file.errorString().toStdWString();
-        file.cancelWriting();
+        errorMessage = filePath + L": can't be written: " + reason;
         return false;
     }
     return true;

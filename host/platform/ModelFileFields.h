@@ -2,9 +2,11 @@
 
 #include "JsonCursor.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolv
 {
@@ -26,7 +28,8 @@ struct ModelFileField
 
 // The members of one JSON object that the model reader looks at, by name. Strings, numbers
 // and literals are read on the way; objects and arrays are kept as their text to be read
-// later. Members of other names are skipped; of a name given twice, the last counts.
+// later. Members of other names are skipped. A name given twice is a fault: one of the two
+// values would be lost on the next save.
 template <std::size_t N> class ModelFileFields
 {
 public:
@@ -43,10 +46,13 @@ public:
     {
         for (Field& field : m_fields)
             field.kind = JsonCursor::Kind::End;
+        m_otherKeys.clear();
         if (!cursor.BeginObject())
             return false;
         while (cursor.NextMember(m_key))
         {
+            if (!NoteKey(m_key))
+                return cursor.Fail("a key given twice in one object");
             Field* field = Find(m_key);
             if (!field)
             {
@@ -64,6 +70,17 @@ public:
     const Field& Get(const char* name) const { return *const_cast<ModelFileFields*>(this)->Find(name); }
 
 private:
+    // False for a key already met in this object.
+    bool NoteKey(const std::string& key)
+    {
+        if (const Field* field = Find(key))
+            return field->kind == JsonCursor::Kind::End;
+        if (std::find(m_otherKeys.begin(), m_otherKeys.end(), key) != m_otherKeys.end())
+            return false;
+        m_otherKeys.push_back(key);
+        return true;
+    }
+
     Field* Find(std::string_view name)
     {
         for (std::size_t i = 0; i < N; ++i)
@@ -95,6 +112,7 @@ private:
     std::array<std::string_view, N> m_names;
     std::array<Field, N> m_fields;
     std::string m_key;
+    std::vector<std::string> m_otherKeys; // members of other names met so far
 };
 
 } // namespace tolv

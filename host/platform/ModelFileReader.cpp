@@ -4,6 +4,7 @@
 #include "ExternalObjectRegistry.h"
 #include "GuidUtils.h"
 #include "ModelFile.h"
+#include "ModelFileReferenceCheck.h"
 #include "StringUtil.h"
 #include "UnknownExternalObject.h"
 
@@ -94,8 +95,10 @@ bool ModelFileReader::Read(std::string_view text, int& formatVersion)
     if (!project.IsAbsent() && !project.IsBool())
         return Fail("project", L"must be true or false");
     m_document.SetProjectDocument(project.IsAbsent() || project.kind == Kind::True);
-    return ReadCategories(top.Get("categories")) &&
-           ReadParameterDefinitions(top.Get("parameterDefinitions")) && ReadElements(top.Get("elements"));
+    const ModelFileReferenceCheck references(m_document);
+    return ReadCategories(top.Get("categories")) && references.CheckCategories(m_error) &&
+           ReadParameterDefinitions(top.Get("parameterDefinitions")) && ReadElements(top.Get("elements")) &&
+           references.CheckElements(m_error);
 }
 
 bool ModelFileReader::ReadTop(JsonCursor& cursor, ModelFileFields<6>& top)

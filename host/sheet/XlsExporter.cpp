@@ -1,11 +1,11 @@
 #include "XlsExporter.h"
 
 #include "CompoundFile.h"
+#include "FileSystem.h"
 #include "SheetWarning.h"
 #include "XlsWorkbookStream.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace oxsheet
 {
@@ -27,10 +27,12 @@ bool XlsExporter::Export(const Workbook& workbook, const QString& path)
         return false;
     }
     const QByteArray content = CompoundFile::Wrap(QStringLiteral("Workbook"), std::move(stream));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    std::wstring reason;
+    if (!tolv::FileSystem::WriteFileAtomically(target.toStdWString(),
+                                               std::string_view(content.constData(), content.size()), reason))
     {
-        OXSHEET_WARN(QStringLiteral("cannot export to \"%1\": %2").arg(path, file.errorString()));
+        OXSHEET_WARN(
+            QStringLiteral("cannot export to \"%1\": %2").arg(path, QString::fromStdWString(reason)));
         return false;
     }
     return true;

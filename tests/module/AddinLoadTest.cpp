@@ -34,7 +34,7 @@ namespace
 {
 
 // The commands of the module written so far, in the order of registration.
-const std::vector<std::wstring> ModuleCommandIds = {};
+const std::vector<std::wstring> ModuleCommandIds = {L"oxCreateDetailListConfigDialog"};
 
 int CountWarningsRaisedIn(const std::string& sourceFileName)
 {

@@ -2,6 +2,7 @@
 
 #include "BuiltInCategoryUniIdentities.h"
 #include "CommandBase.h"
+#include "Document.h"
 #include "Event/OxDetailListModelViewDlgContextMenuEventHandler.h"
 #include "Event/OxDetailListModelViewDlgDeleteKeyEventHandler.h"
 #include "Event/OxDetailListModelViewDlgDoubleClickEventHandler.h"
@@ -19,9 +20,11 @@
 #include "ModalDialogDriver.h"
 #include "ModelViewDlgEventArgs.h"
 #include "ModuleTestDocument.h"
+#include "OxDetailListUtil.h"
 #include "OxModelViewDlg.h"
 #include "RegisterSheetControls.h"
 #include "ScriptedDialogProvider.h"
+#include "StringUtil.h"
 #include "UI/Dlg/OxDetailListWidget.h"
 #include "UI/Dlg/OxDetailListWidgetOperaterDlg.h"
 #include "WarningLog.h"
@@ -180,6 +183,37 @@ TEST_F(ModelViewDlgTableActions, RenameRefusesAnInvalidNameWithTheChecksMessage)
     EXPECT_EQ(m_dialogs.GetCalls()[1].buttonSet, 1);
 }
 
+TEST_F(ModelViewDlgTableActions, RenameToItsOwnNameChangesNothingAndSaysNothing)
+{
+    struct Case
+    {
+        const wchar_t* entered;
+        std::wstring name;    // of the first list afterwards
+        std::size_t messages; // message boxes shown
+        bool modified;        // the document afterwards
+    };
+    const Case cases[] = {
+        {L" A表 ", L"A表", 0, false},
+        {L"B表", L"A表", 1, false},
+        {L"C表", L"C表", 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(tolv::StringUtil::ToString(c.entered));
+        m_dialogs.ClearCalls();
+        dynamic_cast<tolv::Document*>(m_document.Get())->SetModified(false);
+        Select({ItemOf(QString::fromStdWString(m_first.pTable->GetName()))});
+        m_dialogs.QueueInputBoxAnswer(1, c.entered);
+        if (c.messages > 0)
+            m_dialogs.QueueMessageBoxAnswer(1);
+        Trigger("重命名(&R)");
+        EXPECT_EQ(m_first.pTable->GetName(), c.name);
+        EXPECT_EQ(m_first.pTemplate->GetName(), c.name);
+        EXPECT_EQ(m_dialogs.GetCalls().size(), 1 + c.messages);
+        EXPECT_EQ(m_document.Get()->IsModified(), c.modified);
+    }
+}
+
 TEST_F(ModelViewDlgTableActions, RenameInsideAnOpenTransactionLeavesItToItsOwner)
 {
     Select({ItemOf("A表")});
@@ -205,12 +239,15 @@ TEST_F(ModelViewDlgTableActions, CancellingTheRenameChangesNothing)
 
 TEST_F(ModelViewDlgTableActions, CopyMakesATableWithItsOwnCopyOfTheTemplate)
 {
+    const std::wstring expectedName = ox::OxDetailListUtil::GetAvailableTableName(m_document.Get(), L"A表");
+    ASSERT_FALSE(expectedName.empty());
     Select({ItemOf("A表")});
     Trigger("复制(&C)");
 
     const std::vector<std::wstring> names = TableNames();
     ASSERT_EQ(names.size(), 3u);
     const std::wstring copyName = names[2];
+    EXPECT_EQ(copyName, expectedName);
     EXPECT_NE(copyName, L"A表");
     EXPECT_NE(copyName, L"B表");
     tolv::IElement* pCopyElement = m_document.Get()->GetElementsByCategory(

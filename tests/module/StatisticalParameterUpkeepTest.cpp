@@ -12,11 +12,13 @@
 #include "IEndOfTransactionProcessor.h"
 #include "IInstance.h"
 #include "IInstanceType.h"
+#include "IParameter.h"
 #include "IParameterGroupsFilter.h"
 #include "IUserTransaction.h"
 #include "ModuleTestDocument.h"
 #include "OxParameterGroupsFilter.h"
 #include "OxStatisticalParametersUtils.h"
+#include "OxStatisticalTypeUtil.h"
 #include "Platform.h"
 #include "WarningLog.h"
 
@@ -46,6 +48,13 @@ private:
 bool HasStatisticalParameters(const tolv::IElement* pElement)
 {
     return pElement->GetElementParameters()->HasParameter(P::PARAM_STATISTICAL_TYPE);
+}
+
+std::wstring Tag(const tolv::IElement* pElement)
+{
+    tolv::OwnerPtr<tolv::IParameter> opTag =
+        pElement->GetElementParameters()->GetParameterByUid(P::PARAM_STATISTICAL_TYPE);
+    return opTag ? opTag->GetValueAsString() : std::wstring(L"(none)");
 }
 
 // Keeps the module's handler away from the document manager's events while it lives.
@@ -149,6 +158,33 @@ TEST_F(StatisticalParameterUpkeep, AnElementAddedAndDeletedInOneTransactionIsPas
     m_document.Get()->DeleteElement(pMachine->GetElementId(), 0);
     opTransaction->Commit();
     EXPECT_TRUE(WarningLog::Messages().empty());
+}
+
+TEST_F(StatisticalParameterUpkeep, AddedAndChangedElementsAreToldApartAndTheNextTransactionStartsEmpty)
+{
+    tolv::IInstance* pChanged = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊1");
+    tolv::IInstance* pLater = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊2");
+    Raise(tolv::DET_Opened);
+
+    tolv::OwnerPtr<tolv::IUserTransaction> opFirst =
+        tolv::IUserTransaction::Create(m_document.Get(), L"添加和修改", true);
+    tolv::IInstance* pAdded = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊3");
+    ModuleTestDocument::SetDouble(pChanged, P::PARAM_HEIGHT, L"高度", 3000);
+    opFirst->Commit();
+    // A new element gets its parameters and its tag; a changed one only the parameters it lacks.
+    EXPECT_EQ(Tag(pAdded), ox::OxStatisticalTypeUtil::GetConstructionMachineryTag());
+    EXPECT_TRUE(HasStatisticalParameters(pChanged));
+    EXPECT_EQ(Tag(pChanged), L"");
+    EXPECT_FALSE(HasStatisticalParameters(pLater));
+
+    // Outside any transaction nothing is collected; the next one hands on only what it changes.
+    pChanged->GetElementParameters()->RemoveParameter(P::PARAM_STATISTICAL_NAME);
+    tolv::OwnerPtr<tolv::IUserTransaction> opSecond =
+        tolv::IUserTransaction::Create(m_document.Get(), L"修改另一个", true);
+    ModuleTestDocument::SetDouble(pLater, P::PARAM_HEIGHT, L"高度", 2000);
+    opSecond->Commit();
+    EXPECT_TRUE(HasStatisticalParameters(pLater));
+    EXPECT_FALSE(pChanged->GetElementParameters()->HasParameter(P::PARAM_STATISTICAL_NAME));
 }
 
 TEST_F(StatisticalParameterUpkeep, HandsTheStatisticalParameterOrderToTheGroupsFilter)

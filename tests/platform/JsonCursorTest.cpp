@@ -17,7 +17,6 @@ TEST(JsonCursorTest, StringsComeBackAsUtf8WithEscapesResolved)
         {R"("a\"b\\c\/d\n\t")", "a\"b\\c/d\n\t"},
         {R"("\u4e2d\u6587")", "中文"},
         {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
-        {R"("\ud83d-")", "\xEF\xBF\xBD-"},
         {R"("\u0000")", std::string(1, '\0')},
         {"\"混凝土 (m³)\"", "混凝土 (m³)"},
     };
@@ -29,6 +28,37 @@ TEST(JsonCursorTest, StringsComeBackAsUtf8WithEscapesResolved)
         EXPECT_TRUE(cursor.ReadString(value));
         EXPECT_EQ(value, c.expected);
         EXPECT_TRUE(cursor.AtEnd());
+    }
+}
+
+TEST(JsonCursorTest, TextThatWouldNotReadBackTheSameIsRefusedWhereItStands)
+{
+    // Each would come back as U+FFFD and be saved so: the user's text would change.
+    const struct
+    {
+        std::string json;
+        std::size_t offset; // of the fault
+    } cases[] = {
+        {"\"ab\xFF" "cd\"", 3},         // a byte that is never UTF-8
+        {"\"a\xE4\xB8\"", 2},        // a character cut short
+        {"\"\xC0\xAF\"", 1},         // an over-long form
+        {"\"\xED\xA0\x80\"", 1},     // an encoded surrogate
+        {"\"\xF4\x90\x80\x80\"", 1}, // beyond U+10FFFF
+        {"\"x\\n\x80\"", 4},         // after an escape
+        {R"("\ud83d-")", 7},         // an unpaired surrogate escape
+        {R"("\ude00")", 7},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        std::string value;
+        JsonCursor reading(c.json);
+        EXPECT_FALSE(reading.ReadString(value));
+        EXPECT_EQ(reading.GetErrorOffset(), c.offset);
+        const std::string inList = "[" + c.json + "]";
+        JsonCursor skipping(inList);
+        std::string_view raw;
+        EXPECT_FALSE(skipping.SkipValue(raw));
     }
 }
 

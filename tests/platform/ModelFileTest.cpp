@@ -11,6 +11,7 @@
 #include "IParameter.h"
 #include "Level.h"
 #include "ModelFile.h"
+#include "ScopedFileSizeLimit.h"
 #include "UnknownExternalObject.h"
 
 #include <QDir>
@@ -218,6 +219,83 @@ TEST_F(ModelFileTest, MalformedFilesGiveAnErrorNamingFileAndPlaceAndLoadNothing)
     EXPECT_TRUE(IDocumentManager::Get()->OpenDocument(Path("valid.oxmodel"), error));
 }
 
+TEST_F(ModelFileTest, ReferencesThatDoNotResolveAndTextThatWouldChangeAreRefusedWithThePlace)
+{
+    const std::string wall =
+        R"({"uid":"{A0000002-1111-2222-0102-030405060708}","name":"墙","parent":"{A0000002-1111-2222-0102-030405060708}"})";
+    const auto model = [&](const std::string& categories, const std::string& elements)
+    {
+        return R"({"format":"oxmodel","formatVersion":2,"categories":[)" + categories +
+               R"(],"parameterDefinitions":[],"elements":[)" + elements + "]}";
+    };
+    const auto element = [](const std::string& id, const std::string& kind, const std::string& more = "")
+    {
+        return R"({"id":)" + id + R"(,"kind":")" + kind +
+               R"(","category":"{A0000002-1111-2222-0102-030405060708}")" + more + "}";
+    };
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* place;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"type that does not exist", model(wall, element("1", "instance", R"(,"type":99)")),
+         "elements[0].type", "no element 99"},
+        {"type of the wrong kind",
+         model(wall, element("1", "instance") + "," + element("2", "instance", R"(,"type":1)")),
+         "elements[1].type", "is of kind instance, not instanceType"},
+        {"family of the wrong kind",
+         model(wall, element("1", "instance") + "," + element("2", "instanceType", R"(,"type":1)")),
+         "elements[1].type", "not family"},
+        {"its own type", model(wall, element("1", "instance", R"(,"type":1)")), "elements[0].type",
+         "is its own type"},
+        {"storey that does not exist", model(wall, element("1", "instance", R"(,"level":42)")),
+         "elements[0].level", "no element 42"},
+        {"storey that is not one",
+         model(wall, element("1", "instance") + "," + element("2", "instance", R"(,"level":1)")),
+         "elements[1].level", "is not a storey"},
+        {"linked element that does not exist", model(wall, element("1", "link", R"(,"linked":5)")),
+         "elements[0].linked", "no element 5"},
+        {"category that does not exist",
+         model(wall, R"({"id":1,"kind":"instance","category":"{A0000009-1111-2222-0102-030405060708}"})"),
+         "elements[0].category", "no category"},
+        {"parent category that does not exist",
+         model(
+             R"({"uid":"{A0000002-1111-2222-0102-030405060708}","name":"墙","parent":"{A0000009-1111-2222-0102-030405060708}"})",
+             ""),
+         "categories[0].parent", "no category"},
+        {"categories in a circle",
+         model(
+             R"({"uid":"{A0000002-1111-2222-0102-030405060708}","name":"墙","parent":"{A0000003-1111-2222-0102-030405060708}"},)"
+             R"({"uid":"{A0000003-1111-2222-0102-030405060708}","name":"剪力墙","parent":"{A0000002-1111-2222-0102-030405060708}"})",
+             ""),
+         "categories[0].parent", "go round in a circle"},
+        {"invalid UTF-8 in a name", model(wall, element("1", "instance", ",\"name\":\"Q\xE4\xB8\"")),
+         "line 1, column", "invalid UTF-8"},
+        {"unpaired surrogate escape", model(wall, element("1", "instance", R"(,"name":"Q\ud800")")),
+         "line 1, column", "unpaired surrogate"},
+        {"key given twice in an element", model(wall, element("1", "instance", R"(,"name":"a","name":"b")")),
+         "line 1, column", "a key given twice"},
+        {"key given twice in object data",
+         model(wall, element("1", "generic", R"(,"object":{"type":"x","data":{"k":1,"k":2}})")),
+         "elements[0].object.data", "Duplicate key"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Document document;
+        int version = 0;
+        std::wstring error;
+        EXPECT_FALSE(ModelFile::ReadText(c.text, L"text", &document, version, error));
+        EXPECT_TRUE(document.IsEmpty());
+        const std::string message = QString::fromStdWString(error).toStdString();
+        EXPECT_NE(message.find(c.place), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+}
+
 TEST_F(ModelFileTest, OnlyARegularReadableFileOfASaneSizeIsRead)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
@@ -268,6 +346,18 @@ TEST_F(ModelFileTest, FailedSaveSaysWhyAndLeavesWhatWasThere)
     EXPECT_FALSE(IDocumentManager::Get()->SaveDocument(document, Path("taken"), error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(QFileInfo(m_dir.filePath("taken")).isDir());
+
+    // A write the system refuses names the system's reason; the file too large for the
+    // process's limit stands in for a full disk, which takes the same path.
+    WriteAll(m_dir.filePath("model.oxmodel"), "old content");
+    {
+        const ScopedFileSizeLimit limit(512);
+        error.clear();
+        EXPECT_FALSE(IDocumentManager::Get()->SaveDocument(document, Path("model.oxmodel"), error));
+    }
+    EXPECT_NE(error.find(L"File too large"), std::wstring::npos)
+        << QString::fromStdWString(error).toStdString();
+    EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), "old content");
 
     // A successful save replaces the old content whole.
     WriteAll(m_dir.filePath("model.oxmodel"), "old content");

@@ -1,4 +1,9 @@
+#include "Interaction/OxDetailListFloorSettingBuilder.h"
+#include "Interaction/OxDetailListFlowSectionSettingBuilder.h"
+#include "ScopeDialogTestDocument.h"
 #include "UI/Dlg/OxDetailListFilterConditionSettingDlg.h"
+#include "UI/Dlg/OxDetailListFloorSettingDlg.h"
+#include "UI/Dlg/OxDetailListFlowSectionSettingDlg.h"
 #include "UI/Dlg/OxDetailListSelectionPromptDlg.h"
 
 #include <QDir>
@@ -31,4 +36,20 @@ TEST(DialogPicturesTest, PromptAndConditionForm)
     Grab(prompt, "SelectionPromptDlg");
     ox::OxDetailListFilterConditionSettingDlg condition(nullptr, nullptr);
     Grab(condition, "FilterConditionSettingDlg");
+}
+
+TEST(DialogPicturesTest, StoreyAndFlowSectionDialogs)
+{
+    if (PictureFolder().isEmpty())
+        GTEST_SKIP() << "set OX_DIALOG_PICTURES to a folder to get the pictures";
+    ScopeDialogTestDocument doc;
+    ox::OxDetailListFloorSettingBuilder floors(doc.Get(), 0, doc.TemplateId());
+    floors.GetSelectedFloors() = {L"二层"};
+    ox::OxDetailListFloorSettingDlg floorDialog(&floors, nullptr);
+    Grab(floorDialog, "FloorSettingDlg");
+
+    ox::OxDetailListFlowSectionSettingBuilder flowSections(doc.Get(), 0, doc.TemplateId());
+    flowSections.GetSelectedFlowSections() = {{L"一层", {L"二段"}}};
+    ox::OxDetailListFlowSectionSettingDlg flowSectionDialog(&flowSections, nullptr);
+    Grab(flowSectionDialog, "FlowSectionSettingDlg");
 }

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QDialog;
+class QModelIndex;
 class QWidget;
 
 namespace scopetest
@@ -18,6 +20,9 @@ void ClickTitleBarClose(QWidget* dialog);
 
 // Sends a key press and release to the widget that has the focus in `dialog`.
 void PressKey(QWidget* dialog, int key);
+
+// Clicks with the mouse on the check box of the item at `index` (the view must be shown).
+void ClickCheckBox(QAbstractItemView* view, const QModelIndex& index);
 
 // A text as the user sees it, from UTF-8 source text.
 inline QString U(const char* utf8)

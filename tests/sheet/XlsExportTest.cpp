@@ -1,3 +1,4 @@
+#include "ScopedFileSizeLimit.h"
 #include "SheetTestSupport.h"
 #include "XlsReadBack.h"
 
@@ -274,6 +275,16 @@ TEST_F(XlsExportTest, AFailedExportAnswersZeroAndLeavesTheOldFile)
     }
     EXPECT_EQ(FileContent(existing), QByteArray("old content"));
     EXPECT_TRUE(Warned(QStringLiteral("cannot export")));
+
+    // A write the system refuses leaves the old file and names the system's reason.
+    sheet.dynamicCall("ResetContent()");
+    sheet.dynamicCall("S(int,int,int,string)", 1, 1, 0, "x");
+    {
+        const ScopedFileSizeLimit limit(512);
+        EXPECT_EQ(Export(existing), 0);
+    }
+    EXPECT_EQ(FileContent(existing), QByteArray("old content"));
+    EXPECT_TRUE(Warned(QStringLiteral("File too large")));
 
     // At the limits the file is written.
     sheet.dynamicCall("ResetContent()");

@@ -28,47 +28,54 @@ bool IsToggledFontStyleBit(int styleBit)
 
 } // namespace
 
+template <typename Derived, typename AxContainer>
+OxDetailListControlWrappers<Derived, AxContainer>::SharedArgumentValues::SharedArgumentValues()
+{
+    for (int value = 0; value < SmallIntCount; ++value)
+        smallInts[static_cast<std::size_t>(value)] = QVariant(value);
+}
+
 #define OX_WRAPPERS(Result)                                                                                  \
     template <typename Derived, typename AxContainer> Result OxDetailListControlWrappers<Derived, AxContainer>
 
 OX_WRAPPERS(void)::ClearArea(int a, int b, int c, int d, int e, int f)
 {
-    this->dynamicCall("ClearArea(int,int,int,int,int,int)", a, b, c, d, e, f);
+    Send("ClearArea(int,int,int,int,int,int)", a, b, c, d, e, f);
 }
 
 OX_WRAPPERS(QVariant)::D(int column, int row, int sheet, double value)
 {
-    return this->dynamicCall("D(int,int,int,double)", column, row, sheet, value);
+    return Send("D(int,int,int,double)", column, row, sheet, value);
 }
 
 OX_WRAPPERS(void)::DeleteSheet(int first, int count)
 {
-    this->dynamicCall("DeleteSheet(int,int)", first, count);
+    Send("DeleteSheet(int,int)", first, count);
 }
 
 OX_WRAPPERS(void)::DeleteRow(int a, int b, int c)
 {
-    this->dynamicCall("DeleteRow(int,int,int)", a, b, c);
+    Send("DeleteRow(int,int,int)", a, b, c);
 }
 
 OX_WRAPPERS(void)::DrawGridLine(int a, int b, int c, int d, int e, int f, int g)
 {
-    this->dynamicCall("DrawGridLine(int,int,int,int,int,int,int)", a, b, c, d, e, f, g);
+    Send("DrawGridLine(int,int,int,int,int,int,int)", a, b, c, d, e, f, g);
 }
 
 OX_WRAPPERS(int)::FindColorIndex(int colorValue, int mode)
 {
-    return this->dynamicCall("FindColorIndex(int,int)", colorValue, mode).toInt();
+    return Send("FindColorIndex(int,int)", colorValue, mode).toInt();
 }
 
 OX_WRAPPERS(int)::FindFontIndex(const QString& fontName, int mode)
 {
-    return this->dynamicCall("FindFontIndex(QString,int)", fontName, mode).toInt();
+    return Send("FindFontIndex(QString,int)", fontName, mode).toInt();
 }
 
 OX_WRAPPERS(int)::GetCellAlign(int column, int row, int sheet)
 {
-    return this->dynamicCall("GetCellAlign(int,int,int)", column, row, sheet).toInt();
+    return Send("GetCellAlign(int,int,int)", column, row, sheet).toInt();
 }
 
 OX_WRAPPERS(double)::GetCellDouble(int column, int row, int sheet)
@@ -78,57 +85,57 @@ OX_WRAPPERS(double)::GetCellDouble(int column, int row, int sheet)
 
 OX_WRAPPERS(double)::GetCellDouble2(int column, int row, int sheet)
 {
-    return this->dynamicCall("GetCellDouble2(int,int,int)", column, row, sheet).toDouble();
+    return Send("GetCellDouble2(int,int,int)", column, row, sheet).toDouble();
 }
 
 OX_WRAPPERS(int)::GetCellFontSize(int column, int row, int sheet)
 {
-    return this->dynamicCall("GetCellFontSize(int,int,int)", column, row, sheet).toInt();
+    return Send("GetCellFontSize(int,int,int)", column, row, sheet).toInt();
 }
 
 OX_WRAPPERS(void)::GetCellFontStyle(int column, int row, int sheet, int& style)
 {
-    style = this->dynamicCall("GetCellFontStyle(int,int,int)", column, row, sheet).toInt();
+    style = Send("GetCellFontStyle(int,int,int)", column, row, sheet).toInt();
 }
 
 OX_WRAPPERS(QString)::GetCellString(int column, int row, int sheet)
 {
-    return this->dynamicCall("GetCellString(int,int,int)", column, row, sheet).toString();
+    return Send("GetCellString(int,int,int)", column, row, sheet).toString();
 }
 
 OX_WRAPPERS(QString)::GetCellString2(int column, int row, int sheet)
 {
-    return this->dynamicCall("GetCellString2(int,int,int)", column, row, sheet).toString();
+    return Send("GetCellString2(int,int,int)", column, row, sheet).toString();
 }
 
 OX_WRAPPERS(int)::GetCellTextColor(int column, int row, int sheet)
 {
-    return this->dynamicCall("GetCellTextColor(int,int,int)", column, row, sheet).toInt();
+    return Send("GetCellTextColor(int,int,int)", column, row, sheet).toInt();
 }
 
 OX_WRAPPERS(int)::GetColWidth(int a, int b, int c)
 {
-    return this->dynamicCall("GetColWidth(int,int,int)", a, b, c).toInt();
+    return Send("GetColWidth(int,int,int)", a, b, c).toInt();
 }
 
 OX_WRAPPERS(int)::GetCols(int sheet)
 {
-    return this->dynamicCall("GetCols(int)", sheet).toInt();
+    return Send("GetCols(int)", sheet).toInt();
 }
 
 OX_WRAPPERS(int)::GetCurSheet()
 {
-    return this->dynamicCall("GetCurSheet()").toInt();
+    return Send("GetCurSheet()").toInt();
 }
 
 OX_WRAPPERS(int)::GetCurrentCol()
 {
-    return this->dynamicCall("GetCurrentCol()").toInt();
+    return Send("GetCurrentCol()").toInt();
 }
 
 OX_WRAPPERS(int)::GetCurrentRow()
 {
-    return this->dynamicCall("GetCurrentRow()").toInt();
+    return Send("GetCurrentRow()").toInt();
 }
 
 OX_WRAPPERS(bool)::GetFirstSelectedCell(int& column, int& row)
@@ -138,12 +145,12 @@ OX_WRAPPERS(bool)::GetFirstSelectedCell(int& column, int& row)
 
 OX_WRAPPERS(std::wstring)::GetFontName(int fontIndex)
 {
-    return this->dynamicCall("GetFontName(int)", fontIndex).toString().toStdWString();
+    return Send("GetFontName(int)", fontIndex).toString().toStdWString();
 }
 
 OX_WRAPPERS(int)::GetMergeRange(int a, int b, int c, int d, int e, int f)
 {
-    return this->dynamicCall("GetMergeRange(int,int,int,int,int,int)", a, b, c, d, e, f).toInt();
+    return Send("GetMergeRange(int,int,int,int,int,int)", a, b, c, d, e, f).toInt();
 }
 
 OX_WRAPPERS(bool)::GetNextSelectedCell(int& column, int& row)
@@ -153,12 +160,12 @@ OX_WRAPPERS(bool)::GetNextSelectedCell(int& column, int& row)
 
 OX_WRAPPERS(int)::GetRowHeight(int a, int b, int c)
 {
-    return this->dynamicCall("GetRowHeight(int,int,int)", a, b, c).toInt();
+    return Send("GetRowHeight(int,int,int)", a, b, c).toInt();
 }
 
 OX_WRAPPERS(int)::GetRows(int sheet)
 {
-    return this->dynamicCall("GetRows(int)", sheet).toInt();
+    return Send("GetRows(int)", sheet).toInt();
 }
 
 OX_WRAPPERS(void)::GetSelectRange(int& firstColumn, int& firstRow, int& lastColumn, int& lastRow)
@@ -173,137 +180,137 @@ OX_WRAPPERS(void)::GetSelectRange(int& firstColumn, int& firstRow, int& lastColu
 
 OX_WRAPPERS(void)::GetSheetLabel(int sheet, QString& label)
 {
-    label = this->dynamicCall("GetSheetLabel(int)", sheet).toString();
+    label = Send("GetSheetLabel(int)", sheet).toString();
 }
 
 OX_WRAPPERS(int)::GetTotalSheets()
 {
-    return this->dynamicCall("GetTotalSheets()").toInt();
+    return Send("GetTotalSheets()").toInt();
 }
 
 OX_WRAPPERS(void)::InsertCol(int a, int b, int c)
 {
-    this->dynamicCall("InsertCol(int,int,int)", a, b, c);
+    Send("InsertCol(int,int,int)", a, b, c);
 }
 
 OX_WRAPPERS(void)::InsertRow(int a, int b, int c)
 {
-    this->dynamicCall("InsertRow(int,int,int)", a, b, c);
+    Send("InsertRow(int,int,int)", a, b, c);
 }
 
 OX_WRAPPERS(void)::InsertSheet(int a, int b)
 {
-    this->dynamicCall("InsertSheet(int,int)", a, b);
+    Send("InsertSheet(int,int)", a, b);
 }
 
 OX_WRAPPERS(QVariant)::MergeCells(int firstColumn, int firstRow, int lastColumn, int lastRow)
 {
-    return this->dynamicCall("MergeCells(int,int,int,int)", firstColumn, firstRow, lastColumn, lastRow);
+    return Send("MergeCells(int,int,int,int)", firstColumn, firstRow, lastColumn, lastRow);
 }
 
 OX_WRAPPERS(void)::PrintRange(int a, int b, int c, int d)
 {
-    this->dynamicCall("PrintRange(int,int,int,int)", a, b, c, d);
+    Send("PrintRange(int,int,int,int)", a, b, c, d);
 }
 
 OX_WRAPPERS(void)::Redo()
 {
-    this->dynamicCall("Redo()");
+    Send("Redo()");
 }
 
 OX_WRAPPERS(bool)::ResetContent()
 {
-    return this->dynamicCall("ResetContent()").toBool();
+    return Send("ResetContent()").toBool();
 }
 
 OX_WRAPPERS(QVariant)::S(int column, int row, int sheet, const QString& text)
 {
-    return this->dynamicCall("S(int,int,int,string)", column, row, sheet, text);
+    return Send("S(int,int,int,string)", column, row, sheet, text);
 }
 
 OX_WRAPPERS(void)::SelectRange(int firstColumn, int firstRow, int lastColumn, int lastRow)
 {
-    this->dynamicCall("SelectRange(int&, int&, int&, int&)", firstColumn, firstRow, lastColumn, lastRow);
+    Send("SelectRange(int&, int&, int&, int&)", firstColumn, firstRow, lastColumn, lastRow);
 }
 
 OX_WRAPPERS(QVariant)::SetCellBorder(int column, int row, int sheet, int side, int style)
 {
-    return this->dynamicCall("SetCellBorder(int,int,int,int,int)", column, row, sheet, side, style);
+    return Send("SetCellBorder(int,int,int,int,int)", column, row, sheet, side, style);
 }
 
 OX_WRAPPERS(QVariant)::SetCellBorderClr(int a, int b, int c, int d)
 {
-    return this->dynamicCall("SetCellBorderClr(int,int,int,int)", a, b, c, d);
+    return Send("SetCellBorderClr(int,int,int,int)", a, b, c, d);
 }
 
 OX_WRAPPERS(QVariant)::SetCellDateStyle(int a, int b, int c, int d)
 {
-    return this->dynamicCall("SetCellDateStyle(int,int,int,int)", a, b, c, d);
+    return Send("SetCellDateStyle(int,int,int,int)", a, b, c, d);
 }
 
 OX_WRAPPERS(QVariant)::SetCellDouble(int column, int row, int sheet, double value)
 {
-    return this->dynamicCall("SetCellDouble(int,int,int,double)", column, row, sheet, value);
+    return Send("SetCellDouble(int,int,int,double)", column, row, sheet, value);
 }
 
 OX_WRAPPERS(QVariant)::SetCellString(int column, int row, int sheet, const QString& text)
 {
-    return this->dynamicCall("SetCellString(int,int,int,string)", column, row, sheet, text);
+    return Send("SetCellString(int,int,int,string)", column, row, sheet, text);
 }
 
 OX_WRAPPERS(void)::SetCellTextStyle(int a, int b, int c, int d)
 {
-    this->dynamicCall("SetCellTextStyle(int,int,int,int)", a, b, c, d);
+    Send("SetCellTextStyle(int,int,int,int)", a, b, c, d);
 }
 
 OX_WRAPPERS(void)::SetColWidth(int unit, int width, int column, int sheet)
 {
-    this->dynamicCall("SetColWidth(int,int,int,int)", unit, width, column, sheet);
+    Send("SetColWidth(int,int,int,int)", unit, width, column, sheet);
 }
 
 OX_WRAPPERS(void)::SetCurSheet(int sheet)
 {
-    this->dynamicCall("SetCurSheet(int)", sheet);
+    Send("SetCurSheet(int)", sheet);
 }
 
 OX_WRAPPERS(int)::SetFormula(int column, int row, int sheet, const QString& formula)
 {
-    return this->dynamicCall("SetFormula(int,int,int,string)", column, row, sheet, formula).toInt();
+    return Send("SetFormula(int,int,int,string)", column, row, sheet, formula).toInt();
 }
 
 OX_WRAPPERS(void)::SetRowHeight(int unit, int height, int row, int sheet)
 {
-    this->dynamicCall("SetRowHeight(int,int,int,int)", unit, height, row, sheet);
+    Send("SetRowHeight(int,int,int,int)", unit, height, row, sheet);
 }
 
 OX_WRAPPERS(void)::ShowGridLine(int a, int b)
 {
-    this->dynamicCall("ShowGridLine(int,int)", a, b);
+    Send("ShowGridLine(int,int)", a, b);
 }
 
 OX_WRAPPERS(void)::Undo()
 {
-    this->dynamicCall("Undo()");
+    Send("Undo()");
 }
 
 OX_WRAPPERS(QVariant)::UnmergeCells(int firstColumn, int firstRow, int lastColumn, int lastRow)
 {
-    return this->dynamicCall("UnmergeCells(int,int,int,int)", firstColumn, firstRow, lastColumn, lastRow);
+    return Send("UnmergeCells(int,int,int,int)", firstColumn, firstRow, lastColumn, lastRow);
 }
 
 OX_WRAPPERS(bool)::CanRedo()
 {
-    return this->dynamicCall("GetRedoState()").toInt() == 1;
+    return Send("GetRedoState()").toInt() == 1;
 }
 
 OX_WRAPPERS(bool)::CanUndo()
 {
-    return this->dynamicCall("GetUndoState()").toInt() == 1;
+    return Send("GetUndoState()").toInt() == 1;
 }
 
 OX_WRAPPERS(bool)::ExportExcelFileEx(const QString& path, int flag)
 {
-    return this->dynamicCall("ExportExcelFileEx(string, int)", path, flag).toInt() == 1;
+    return Send("ExportExcelFileEx(string, int)", path, flag).toInt() == 1;
 }
 
 OX_WRAPPERS(void)::SetAllowCopy(bool allow)
@@ -328,7 +335,7 @@ OX_WRAPPERS(void)::DeleteAllSheets()
 
 OX_WRAPPERS(std::wstring)::GetCellFont(int column, int row, int sheet)
 {
-    return GetFontName(this->dynamicCall("GetCellFont(int,int,int)", column, row, sheet).toInt());
+    return GetFontName(Send("GetCellFont(int,int,int)", column, row, sheet).toInt());
 }
 
 OX_WRAPPERS(QVariant)::SetCellBackColor(int column, int row, int sheet, const QColor& color)
@@ -344,13 +351,13 @@ OX_WRAPPERS(void)::SetCellTextColor(int column, int row, int sheet, const QColor
 OX_WRAPPERS(QVariant)::SetCellFont(int column, int row, int sheet, const QString& fontName)
 {
     const int fontIndex = FindFontIndex(fontName, 1);
-    return this->dynamicCall("SetCellFont(int,int,int,int)", column, row, sheet, fontIndex);
+    return Send("SetCellFont(int,int,int,int)", column, row, sheet, fontIndex);
 }
 
 OX_WRAPPERS(QVariant)::SetCellFontSize(int column, int row, int sheet, const QString& size)
 {
     // A text that is no decimal number reads as 0.
-    return this->dynamicCall("SetCellFontSize(int,int,int,int)", column, row, sheet, size.toInt(nullptr, 10));
+    return Send("SetCellFontSize(int,int,int,int)", column, row, sheet, size.toInt(nullptr, 10));
 }
 
 OX_WRAPPERS(QVariant)::SetCellFontStyle(int column, int row, int sheet, int styleBit)
@@ -361,7 +368,7 @@ OX_WRAPPERS(QVariant)::SetCellFontStyle(int column, int row, int sheet, int styl
         style = (style & styleBit) ? style - styleBit : style + styleBit;
     else
         style += styleBit;
-    return this->dynamicCall("SetCellFontStyle(int,int,int,int)", column, row, sheet, style);
+    return Send("SetCellFontStyle(int,int,int,int)", column, row, sheet, style);
 }
 
 OX_WRAPPERS(void)::MergeSelectedCells()
@@ -386,8 +393,8 @@ OX_WRAPPERS(void)::CutSelection()
 
 OX_WRAPPERS(void)::PasteToSelection(int a, int b, int c)
 {
-    this->dynamicCall("GetSelectRange(int&, int&, int&, int&)", -1, -1, -1, -1);
-    this->dynamicCall("Paste(int, int, int, int, int)", -1, -1, a, b, c);
+    Send("GetSelectRange(int&, int&, int&, int&)", -1, -1, -1, -1);
+    Send("Paste(int, int, int, int, int)", -1, -1, a, b, c);
 }
 
 OX_WRAPPERS(void)::DisableUndo()
@@ -404,7 +411,7 @@ OX_WRAPPERS(bool)::SetCurSheetLabel(const QString& label)
 {
     if (label.isEmpty())
         return false;
-    this->dynamicCall("SetSheetLabel(int, string)", GetCurSheet(), label);
+    Send("SetSheetLabel(int, string)", GetCurSheet(), label);
     return true;
 }
 
@@ -412,7 +419,7 @@ OX_WRAPPERS(bool)::SetSheetLabel(int sheet, const QString& label)
 {
     if (sheet >= GetTotalSheets() || label.isEmpty())
         return false;
-    this->dynamicCall("SetSheetLabel(int, string)", sheet, label);
+    Send("SetSheetLabel(int, string)", sheet, label);
     return true;
 }
 
@@ -421,10 +428,10 @@ OX_WRAPPERS(bool)::SetDroplistCell(int column, int row, const QStringList& items
     // The cell shows one of its choices; an index beyond them would leave it showing nothing.
     if (items.isEmpty() || shownIndex < 0 || shownIndex >= items.size())
         return false;
-    const int sheet = this->dynamicCall("Sheet()").toInt();
-    this->dynamicCall("SetDroplistCell(int, int, int, char*, int)", column, row, sheet,
-                      items.join(QLatin1Char('\n')).toUtf8(), mode);
-    this->dynamicCall("S(int,int,int,string)", column, row, sheet, items[shownIndex]);
+    const int sheet = Send("Sheet()").toInt();
+    Send("SetDroplistCell(int, int, int, char*, int)", column, row, sheet,
+         items.join(QLatin1Char('\n')).toUtf8(), mode);
+    Send("S(int,int,int,string)", column, row, sheet, items[shownIndex]);
     return true;
 }
 
@@ -457,7 +464,7 @@ OX_WRAPPERS(void)::SetSelectedCellsFontStyle(int styleBit)
 
 OX_WRAPPERS(QVariant)::SendCellAlign(int column, int row, int sheet, int alignment)
 {
-    return this->dynamicCall("SetCellAlign(int,int,int,int)", column, row, sheet, alignment);
+    return Send("SetCellAlign(int,int,int,int)", column, row, sheet, alignment);
 }
 
 OX_WRAPPERS(bool)::FitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn,
@@ -468,15 +475,14 @@ OX_WRAPPERS(bool)::FitRowsAndCols(int lastRow, int lastColumn, int firstRow, int
     const int sheet = GetCurSheet();
     for (int row = firstRow; row <= lastRow; ++row)
     {
-        const int height = this->dynamicCall("GetRowBestHeight(int)", row).toInt();
-        this->dynamicCall("SetRowHeight(int, int, int, int)", 1, height, row, sheet);
+        const int height = Send("GetRowBestHeight(int)", row).toInt();
+        Send("SetRowHeight(int, int, int, int)", 1, height, row, sheet);
     }
     for (int column = firstColumn; column <= lastColumn; ++column)
     {
         // A long text would ask for more than the control takes: the column gets its widest.
-        const int width = this->dynamicCall("GetColBestWidth(int)", column).toInt() + widthPadding;
-        this->dynamicCall("SetColWidth(int, int, int, int)", 1, std::min(width, MaxControlSize), column,
-                          sheet);
+        const int width = Send("GetColBestWidth(int)", column).toInt() + widthPadding;
+        Send("SetColWidth(int, int, int, int)", 1, std::min(width, MaxControlSize), column, sheet);
     }
     return true;
 }
@@ -505,22 +511,22 @@ OX_WRAPPERS(void)::ApplyToSelectedRange(const char* signature)
 
 OX_WRAPPERS(void)::SelectionThen(const char* signature)
 {
-    this->dynamicCall("GetSelectRange(int&, int&, int&, int&)", -1, -1, -1, -1);
-    this->dynamicCall(signature, -1, -1, -1, -1);
+    Send("GetSelectRange(int&, int&, int&, int&)", -1, -1, -1, -1);
+    Send(signature, -1, -1, -1, -1);
 }
 
 OX_WRAPPERS(void)::SendUndoSwitch(int enabled)
 {
-    this->dynamicCall("DiscardUndo()");
-    this->dynamicCall("EnableUndo(int)", enabled);
-    this->dynamicCall("EnableUndo(int)", enabled);
+    Send("DiscardUndo()");
+    Send("EnableUndo(int)", enabled);
+    Send("EnableUndo(int)", enabled);
 }
 
 OX_WRAPPERS(QVariant)::SendColorRequest(const char* signature, int column, int row, int sheet,
                                         const QColor& color)
 {
     const int colorIndex = FindColorIndex(ColorValue(color), 1);
-    return this->dynamicCall(signature, column, row, sheet, colorIndex);
+    return Send(signature, column, row, sheet, colorIndex);
 }
 
 template <typename Derived, typename AxContainer>

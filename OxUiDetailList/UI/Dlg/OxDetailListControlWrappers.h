@@ -4,8 +4,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 
+#include <array>
 #include <string>
 
 namespace ox
@@ -101,6 +103,21 @@ public:
     void SetSelectedCellsFontStyle(int styleBit);
 
 protected:
+    // One request in the value form: each argument as a QVariant, the positions after them
+    // invalid. A layout sends over a million requests, most of them with small numbers: those
+    // and the invalid values are made once and shared.
+    template <typename... Args> QVariant Send(const char* signature, const Args&... args)
+    {
+        // Made on demand only: clearing a place for each argument would cost more than the rest.
+        [[maybe_unused]] QVarLengthArray<QVariant, 8> made;
+        std::array<const QVariant*, 8> places;
+        places.fill(&SharedValues().none);
+        [[maybe_unused]] std::size_t i = 0;
+        ((places[i++] = PlaceOf(args, made)), ...);
+        return this->dynamicCall(signature, *places[0], *places[1], *places[2], *places[3], *places[4],
+                                 *places[5], *places[6], *places[7]);
+    }
+
     // The control's largest row height or column width in pixels; it refuses larger sizes.
     static constexpr int MaxControlSize = 4096;
 
@@ -110,6 +127,33 @@ protected:
     bool FitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn, int widthPadding);
 
 private:
+    struct SharedArgumentValues
+    {
+        static constexpr int SmallIntCount = 1024;
+        SharedArgumentValues();
+        QVariant none;
+        std::array<QVariant, SmallIntCount> smallInts;
+    };
+    static const SharedArgumentValues& SharedValues()
+    {
+        static const SharedArgumentValues values;
+        return values;
+    }
+    static const QVariant* SharedArgument(int value)
+    {
+        return value >= 0 && value < SharedArgumentValues::SmallIntCount
+                   ? &SharedValues().smallInts[static_cast<std::size_t>(value)]
+                   : nullptr;
+    }
+    template <typename T> static const QVariant* SharedArgument(const T&) { return nullptr; }
+    template <typename T> static const QVariant* PlaceOf(const T& value, QVarLengthArray<QVariant, 8>& made)
+    {
+        if (const QVariant* shared = SharedArgument(value))
+            return shared;
+        made.append(QVariant(value));
+        return &made.last();
+    }
+
     // Sends one request whose only answer is what it writes to its int& parameters.
     QVariant CallWithReferences(const char* signature, QList<QVariant>& references);
     bool SelectedCell(const char* signature, int& column, int& row);

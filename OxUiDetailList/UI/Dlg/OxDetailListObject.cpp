@@ -24,7 +24,7 @@ bool IsOneOf(const std::array<int, 4>& flags, int value)
 OxDetailListObject::OxDetailListObject(QObject* pParent) : OxDetailListControlWrappers(pParent)
 {
     setControl(DetailListControlClsid);
-    dynamicCall("LocalizeControl(int)", 2052);
+    Send("LocalizeControl(int)", 2052);
 }
 
 OxDetailListObject::~OxDetailListObject() = default;

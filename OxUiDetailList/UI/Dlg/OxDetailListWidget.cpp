@@ -32,7 +32,7 @@ OxDetailListWidget::OxDetailListWidget(IOxDetailListTable* pTable, QWidget* pPar
     : OxDetailListControlWrappers(pParent, Qt::SubWindow), m_pDetailListTable(pTable)
 {
     setControl(DetailListControlClsid);
-    dynamicCall("LocalizeControl(int)", 2052);
+    Send("LocalizeControl(int)", 2052);
     UpdateWidget();
 }
 
@@ -70,22 +70,22 @@ bool OxDetailListWidget::AutoFitRowsAndCols(int lastRow, int lastColumn, int fir
 
 void OxDetailListWidget::SetRows(int rowCount, int sheet)
 {
-    dynamicCall("SetRows(int,int)", rowCount, sheet);
+    Send("SetRows(int,int)", rowCount, sheet);
 }
 
 void OxDetailListWidget::SetCols(int columnCount, int sheet)
 {
-    dynamicCall("SetCols(int,int)", columnCount, sheet);
+    Send("SetCols(int,int)", columnCount, sheet);
 }
 
 void OxDetailListWidget::SetCellInput(int column, int row, int sheet, int inputMode)
 {
-    dynamicCall("SetCellInput(int, int, int, int)", column, row, sheet, inputMode);
+    Send("SetCellInput(int, int, int, int)", column, row, sheet, inputMode);
 }
 
 void OxDetailListWidget::SetWorkbookReadonly(bool readOnly)
 {
-    dynamicCall("SetWorkbookReadonly(bool)", readOnly);
+    Send("SetWorkbookReadonly(bool)", readOnly);
 }
 
 void OxDetailListWidget::SetCellBorders(int column, int row, int sheet, int side, int style)

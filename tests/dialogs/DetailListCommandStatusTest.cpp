@@ -1,0 +1,90 @@
+// What each command of the module answers the host before it runs: enabled, visible, clear the
+// selection first, in the application's states. Each command adds its row when it is written.
+
+#include "CmdStatusUtils.h"
+#include "IDocument.h"
+#include "InteractionTestSupport.h"
+#include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+enum class AppState
+{
+    NoDocument,
+    Document,
+    ReadOnlyDocument,
+    DocumentInEditMode,
+};
+
+struct Answers
+{
+    bool enabled, visible, clearSelection;
+    bool operator==(const Answers& other) const
+    {
+        return enabled == other.enabled && visible == other.visible && clearSelection == other.clearSelection;
+    }
+};
+
+void PrintTo(const Answers& answers, std::ostream* os)
+{
+    *os << "enabled " << answers.enabled << ", visible " << answers.visible << ", clear selection "
+        << answers.clearSelection;
+}
+
+struct CommandRow
+{
+    const wchar_t* commandId;
+    std::function<std::unique_ptr<ox::RilpCommandBase>()> make;
+    bool recordedInJournal;
+    Answers noDocument, document, readOnlyDocument, editMode;
+};
+
+const CommandRow CommandRows[] = {
+    {L"oxCreateDetailListConfigDialog",
+     [] { return std::make_unique<ox::OxCreateDetailListConfigDialogCmdBase>(); },
+     false,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {true, true, true}},
+};
+
+Answers AnswersIn(AppState state, const ox::RilpCommandBase& command)
+{
+    std::unique_ptr<interactiontest::OpenDocument> document;
+    if (state != AppState::NoDocument)
+    {
+        document = std::make_unique<interactiontest::OpenDocument>();
+        document->Activate();
+        document->Get()->SetReadOnly(state == AppState::ReadOnlyDocument);
+    }
+    ox::CmdStatusUtils::SetInEditMode(state == AppState::DocumentInEditMode);
+    const Answers answers{command.IsEnabled(), command.IsVisible(),
+                          command.ShouldClearSelectionBeforeExecution()};
+    ox::CmdStatusUtils::SetInEditMode(false);
+    return answers;
+}
+
+TEST(DetailListCommandStatusTest, AnswersInEachState)
+{
+    for (const CommandRow& row : CommandRows)
+    {
+        SCOPED_TRACE(QString::fromWCharArray(row.commandId).toStdString());
+        const std::unique_ptr<ox::RilpCommandBase> command = row.make();
+        EXPECT_EQ(command->GetCommandId(), row.commandId);
+        EXPECT_EQ(command->IsRecordedInJournal(), row.recordedInJournal);
+        EXPECT_EQ(AnswersIn(AppState::NoDocument, *command), row.noDocument);
+        EXPECT_EQ(AnswersIn(AppState::Document, *command), row.document);
+        EXPECT_EQ(AnswersIn(AppState::ReadOnlyDocument, *command), row.readOnlyDocument);
+        EXPECT_EQ(AnswersIn(AppState::DocumentInEditMode, *command), row.editMode);
+    }
+}
+
+} // namespace
