@@ -258,7 +258,8 @@ MainRoad& RoadOf(int elements)
     return *road;
 }
 
-// The fastest iteration of each step on the base model, for the ratio of the larger ones.
+// The fastest iteration of each step on the base model (over all repetitions), for the ratio
+// of the larger ones.
 std::map<std::string, double>& BaseModelSeconds()
 {
     static std::map<std::string, double> seconds;
@@ -289,10 +290,13 @@ void Measure(benchmark::State& state, const std::string& step, Step walk)
     if (!road.Error().empty())
         state.SkipWithError(road.Error().c_str());
     if (elements == BaseModel)
-        BaseModelSeconds()[step] = fastest;
+    {
+        const auto known = BaseModelSeconds().emplace(step, fastest).first;
+        known->second = std::min(known->second, fastest);
+    }
     const auto base = BaseModelSeconds().find(step);
     if (elements != BaseModel && base != BaseModelSeconds().end())
-        state.counters["per_base_model"] = fastest / base->second;
+        state.counters["per_100k"] = fastest / base->second;
     state.counters["fastest_ms"] = 1000.0 * fastest;
     state.counters["rows"] = road.Rows();
     state.counters["configure_once_ms"] = 1000.0 * road.ConfigureSeconds();
