@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QTreeWidgetItem;
+
 namespace tolv
 {
 class IDocument;
@@ -36,6 +38,10 @@ namespace DetailListUiUtils
 
 // The template element of a detail-list table, or null (with a developer warning).
 tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::ElementId& tableId);
+// Deletes the detail list of a table item of the model-view panel, table and template, once the
+// user has confirmed; inside a caller's transaction the deletions join it. Either both are
+// deleted or, when one fails, neither. Any other item is ignored.
+void RemoveDetailList(QTreeWidgetItem* pItem);
 
 // Raises a developer warning under the name of the function that hands it in.
 using DeveloperWarn = std::function<void(const std::wstring&)>;

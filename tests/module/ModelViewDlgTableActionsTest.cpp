@@ -17,16 +17,21 @@
 #include "IOxDetailListTemplate.h"
 #include "IUserTransaction.h"
 #include "JournalUtils.h"
+#include "ModalDialogDriver.h"
 #include "ModelViewDlgEventArgs.h"
 #include "ModuleTestDocument.h"
 #include "OxDetailListUtil.h"
 #include "OxModelViewDlg.h"
+#include "RegisterSheetControls.h"
 #include "ScriptedDialogProvider.h"
 #include "StringUtil.h"
+#include "UI/Dlg/OxDetailListWidget.h"
+#include "UI/Dlg/OxDetailListWidgetOperaterDlg.h"
 #include "WarningLog.h"
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -330,3 +335,71 @@ TEST_F(ModelViewDlgTableActions, ADoubleClickOutsideATableItemOpensNothing)
 }
 
 } // namespace
+
+TEST_F(ModelViewDlgTableActions, ADoubleClickOnATableShowsItInTheViewerUntilClosed)
+{
+    oxsheet::RegisterSheetControls();
+    ox::OxDetailListModelViewDlgDoubleClickEventHandler doubleClick;
+    QPointer<QWidget> shown;
+    bool isViewer = false;
+    QString title;
+    bool showsTable = false;
+    oxtest::WhenModalShown(
+        [&](QWidget* pModal)
+        {
+            shown = pModal;
+            isViewer = qobject_cast<ox::OxDetailListWidgetOperaterDlg*>(pModal) != nullptr;
+            title = pModal->windowTitle();
+            showsTable = pModal->findChild<ox::OxDetailListWidget*>() != nullptr;
+            pModal->close();
+        });
+    m_args.pItem = ItemOf("B表");
+    WarningLog::Clear();
+    doubleClick.On(&m_args);
+
+    EXPECT_TRUE(isViewer);
+    EXPECT_EQ(title, QStringLiteral("明细表"));
+    EXPECT_TRUE(showsTable);
+    EXPECT_TRUE(WarningLog::Messages().empty());
+    // Closed and gone once the double click is handled.
+    EXPECT_TRUE(shown.isNull());
+}
+
+TEST_F(ModelViewDlgTableActions, ACopyThatFailsLeavesNothingBehindAlsoInsideAnOuterTransaction)
+{
+    // A table whose template id names another table: the copy made of that is no template.
+    {
+        tolv::OwnerPtr<tolv::IUserTransaction> opBreak =
+            tolv::IUserTransaction::Create(m_document.Get(), L"损坏", true);
+        m_first.pTable->SetTemplateId(m_second.pTable->GetElementId());
+        opBreak->Commit();
+    }
+    const std::size_t elementCount = m_document.Get()->GetElementCount();
+    Select({ItemOf("A表")});
+    Trigger("复制(&C)");
+    EXPECT_EQ(m_document.Get()->GetElementCount(), elementCount);
+    EXPECT_FALSE(tolv::IUserTransaction::IsInUserTransaction(m_document.Get(), nullptr));
+
+    tolv::OwnerPtr<tolv::IUserTransaction> opOuter =
+        tolv::IUserTransaction::Create(m_document.Get(), L"外部", true);
+    m_second.pTable->SetName(L"外部改名");
+    WarningLog::Clear();
+    Trigger("复制(&C)");
+    EXPECT_EQ(m_document.Get()->GetElementCount(), elementCount);
+    EXPECT_FALSE(opOuter->IsCommitted());
+    EXPECT_EQ(m_second.pTable->GetName(), L"外部改名");
+    EXPECT_EQ(WarningLog::Messages(), (std::vector<std::wstring>{L"明细表模板复制失败"}));
+}
+
+TEST_F(ModelViewDlgTableActions, ACopyWithoutAnAvailableNameIsAWarningAndWritesNothing)
+{
+    ItemOf("A表")->setText(0, "");
+    const std::size_t elementCount = m_document.Get()->GetElementCount();
+    Select({Root()->child(0)});
+    WarningLog::Clear();
+    Trigger("复制(&C)");
+    EXPECT_EQ(m_document.Get()->GetElementCount(), elementCount);
+    const std::vector<std::wstring> warnings = WarningLog::Messages();
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.back(), L"没有可用的明细表名称");
+}

@@ -3,11 +3,13 @@
 #include "BuiltInCategoryUniIdentities.h"
 #include "BuiltInParameterUniIdentities.h"
 #include "Event/OxDetailListDocumentEventHandler.h"
+#include "Event/OxDetailListElementsChangeEventHandler.h"
 #include "IDocument.h"
 #include "IDocumentEvent.h"
 #include "IDocumentEventArgs.h"
 #include "IDocumentManager.h"
 #include "IElementParameters.h"
+#include "IEndOfTransactionProcessor.h"
 #include "IInstance.h"
 #include "IInstanceType.h"
 #include "IParameter.h"
@@ -194,6 +196,57 @@ TEST_F(StatisticalParameterUpkeep, HandsTheStatisticalParameterOrderToTheGroupsF
     ASSERT_NE(pFilter, nullptr);
     EXPECT_EQ(pFilter->GetOrderedParameterUids(),
               ox::OxStatisticalParametersUtils::GetOrderedParameterUids());
+}
+
+} // namespace
+
+namespace
+{
+
+// The statistics library's calls since the last clear, as "operation id".
+std::vector<std::wstring> RecordedStatisticsCalls()
+{
+    std::vector<std::wstring> calls;
+    for (const ox::OxStatisticalParametersCall& call : ox::OxStatisticalParametersUtils::GetRecordedCalls())
+        calls.push_back(call.operation + L" " + std::to_wstring(call.elementId.AsInt64()));
+    return calls;
+}
+
+TEST_F(StatisticalParameterUpkeep, RepeatedEventsForADocumentUpdateEachElementOncePerTransaction)
+{
+    tolv::IInstance* pExisting = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊1");
+    Raise(tolv::DET_Opened);
+    for (int activation = 0; activation < 5; ++activation)
+        Raise(tolv::DET_Activated);
+    ox::OxStatisticalParametersUtils::ClearRecordedCalls();
+
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(m_document.Get(), L"改", true);
+    tolv::IInstance* pAdded = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊2");
+    ModuleTestDocument::SetDouble(pExisting, P::PARAM_HEIGHT, L"高度", 3000);
+    opTransaction->Commit();
+
+    const std::wstring added = std::to_wstring(pAdded->GetElementId().AsInt64());
+    const std::wstring changed = std::to_wstring(pExisting->GetElementId().AsInt64());
+    EXPECT_EQ(RecordedStatisticsCalls(),
+              (std::vector<std::wstring>{L"Add " + added, L"Switch " + changed, L"Update " + changed}));
+}
+
+TEST_F(StatisticalParameterUpkeep, AProcessorWhoseDocumentIsGoneDoesNothing)
+{
+    tolv::Int64 processorId = 0;
+    {
+        ModuleTestDocument closing;
+        DocumentEventArgs args(closing.Get(), tolv::DET_Opened);
+        m_handler.Get()->On(&args);
+        // The processor just installed has the newest id.
+        processorId = tolv::IEndOfTransactionProcessor::GenerateId() - 1;
+    }
+    ox::OxStatisticalParametersUtils::ClearRecordedCalls();
+    WarningLog::Clear();
+    ox::OxDetailListElementsChangeEventHandlerUtil::Get()->UpdateData(processorId);
+    EXPECT_TRUE(ox::OxStatisticalParametersUtils::GetRecordedCalls().empty());
+    EXPECT_TRUE(WarningLog::Messages().empty());
 }
 
 } // namespace
