@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -56,6 +57,15 @@ bool IsListCommand(const std::wstring& commandId)
 {
     return std::find(std::begin(kListCommands), std::end(kListCommands), commandId) !=
            std::end(kListCommands);
+}
+
+// An .xls file begins as every compound document does.
+bool IsSpreadsheetFile(const QFileInfo& file)
+{
+    static const QByteArray kCompoundFileSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    QFile content(file.absoluteFilePath());
+    return file.isFile() && content.open(QIODevice::ReadOnly) &&
+           content.read(kCompoundFileSignature.size()) == kCompoundFileSignature;
 }
 
 } // namespace
@@ -190,7 +200,7 @@ bool OxSmokeRunner::CheckExports(const std::wstring& commandId, const CommandRun
         return Check(step, false, QString::number(saved.size()) + " file(s) asked for");
     const QFileInfo file(saved.front());
     const bool reported = std::find(messages.begin(), messages.end(), kExportDone) != messages.end();
-    return Check(step, file.isFile() && file.size() > 0 && reported,
+    return Check(step, IsSpreadsheetFile(file) && reported,
                  QString("%1, %2 bytes%3")
                      .arg(file.absoluteFilePath())
                      .arg(file.exists() ? file.size() : 0)
