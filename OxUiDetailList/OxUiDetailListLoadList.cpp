@@ -8,9 +8,12 @@
 #include "OxFormworkContactAreaHandler.h"
 #include "OxUiTable.h"
 #include "UI/Command/OxCreateCivilConstructionDetailListCmd.h"
+#include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
 #include "UI/Command/OxCreateDoorOrWindowDetailListCommand.h"
 #include "UI/Command/OxCreateFormworkContactAreaDetailListCmd.h"
+#include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 
 namespace ox
 {
@@ -34,11 +37,16 @@ class OxUiDetailListLoadList
     //    "oxExportDetailList", "oxRemoveDetailList".
     CommandRegistrar<OxCreateCivilConstructionDetailListCmd> m_civilConstructionCommandRegistrar{
         OxUiTableModuleName};
+    CommandRegistrar<OxCreateConstructionMachineryDetailListCommand> m_constructionMachineryCommandRegistrar{
+        OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
         OxUiTableModuleName};
+    CommandRegistrar<OxCreateDetailListDisplayDialogCmd> m_displayDialogCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxCreateDoorOrWindowDetailListCommand> m_doorOrWindowCommandRegistrar{
         OxUiTableModuleName};
     CommandRegistrar<OxCreateFormworkContactAreaDetailListCmd> m_formworkContactAreaCommandRegistrar{
+        OxUiTableModuleName};
+    CommandRegistrar<OxCreateTemporaryFacilityDetailListCommand> m_temporaryFacilityCommandRegistrar{
         OxUiTableModuleName};
     // 5. Then the constants of the dialogs and the spreadsheet widget.
 };

@@ -5,9 +5,12 @@
 #include "IDocument.h"
 #include "InteractionTestSupport.h"
 #include "UI/Command/OxCreateCivilConstructionDetailListCmd.h"
+#include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
 #include "UI/Command/OxCreateDoorOrWindowDetailListCommand.h"
 #include "UI/Command/OxCreateFormworkContactAreaDetailListCmd.h"
+#include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -50,6 +53,13 @@ struct CommandRow
 };
 
 const CommandRow CommandRows[] = {
+    {L"OxConstructionMachineryDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateConstructionMachineryDetailListCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
     {L"oxCreateDetailListConfigDialog",
      [] { return std::make_unique<ox::OxCreateDetailListConfigDialogCmdBase>(); },
      false,
@@ -78,6 +88,20 @@ const CommandRow CommandRows[] = {
      {true, true, true},
      {false, true, true},
      {true, true, true}},
+    {L"oxCreateDetailListDisplayDialog",
+     [] { return std::make_unique<ox::OxCreateDetailListDisplayDialogCmd>(); },
+     false,
+     {true, true, true},
+     {true, true, true},
+     {true, true, true},
+     {true, true, true}},
+    {L"OxCreatTemporaryFacilityDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateTemporaryFacilityDetailListCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
 };
 
 Answers AnswersIn(AppState state, const ox::RilpCommandBase& command)

@@ -33,9 +33,12 @@ namespace
 // The commands of the module written so far, in the order of registration.
 const std::vector<std::wstring> ModuleCommandIds = {
     L"OxCreatCivilConstructionDetailListCommand",
+    L"OxConstructionMachineryDetailListCommand",
     L"oxCreateDetailListConfigDialog",
+    L"oxCreateDetailListDisplayDialog",
     L"OxCreatDoorAndWindowDetailListCommand",
     L"OxCreatFormworkContactAreaDetailListCmd",
+    L"OxCreatTemporaryFacilityDetailListCommand",
 };
 
 int CountWarningsRaisedIn(const std::string& sourceFileName)
