@@ -46,7 +46,11 @@ void OxModalAutoAccepter::OnTick()
     const int attempts = modal->property(kAttemptsProperty).toInt() + 1;
     modal->setProperty(kAttemptsProperty, attempts);
     if (attempts == 1)
+    {
         ++m_acceptedCount;
+        if (m_firstLook)
+            m_firstLook(modal);
+    }
     if (attempts <= kMaxAttempts)
     {
         Accept(modal);

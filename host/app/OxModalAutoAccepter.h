@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 class QWidget;
 
 namespace ox
@@ -18,6 +21,9 @@ class OxModalAutoAccepter : public QObject
 public:
     explicit OxModalAutoAccepter(QObject* parent = nullptr);
 
+    // Called once for each modal dialog before it is first answered, to act in it first.
+    void SetFirstLook(std::function<void(QWidget*)> firstLook) { m_firstLook = std::move(firstLook); }
+
     int GetAcceptedCount() const { return m_acceptedCount; }
     int GetRefusedCount() const { return m_refusedCount; }
 
@@ -26,6 +32,7 @@ private:
     static void Accept(QWidget* modal);
 
     QTimer m_timer;
+    std::function<void(QWidget*)> m_firstLook;
     int m_acceptedCount = 0;
     int m_refusedCount = 0;
 };

@@ -2,18 +2,24 @@
 
 #include "BuiltInCategoryUniIdentities.h"
 #include "DebugMessageMgr.h"
+#include "ICommand.h"
 #include "ICommandManager.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
 #include "IElementBasicInformation.h"
 #include "IExternalObject.h"
 #include "IGenericElement.h"
+#include "IOxDetailListTable.h"
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
+#include "OxSmokeDialogProvider.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -25,26 +31,19 @@ namespace ox
 namespace
 {
 
-// The commands that create a detail list, presets first, then the fixed templates.
+// The module whose commands are walked.
+const std::wstring kModuleName = L"OxUiTable";
+// The commands that create a detail list: the presets and the fixed templates.
 const std::wstring kListCommands[] = {
     L"OxCreatCivilConstructionDetailListCommand", L"OxCreatDoorAndWindowDetailListCommand",
     L"OxCreatFormworkContactAreaDetailListCmd",   L"OxConstructionMachineryDetailListCommand",
     L"OxCreatTemporaryFacilityDetailListCommand",
 };
-
-// The presets end in the create dialog, whose OK hands over to the display command; without
-// that command a preset can only open and close its dialog.
-const std::wstring kPresetCommands[] = {L"OxCreatCivilConstructionDetailListCommand",
-                                        L"OxCreatDoorAndWindowDetailListCommand",
-                                        L"OxCreatFormworkContactAreaDetailListCmd"};
-constexpr const wchar_t* kDisplayCommand = L"oxCreateDetailListDisplayDialog";
-
-bool CanCreateList(const std::wstring& commandId)
-{
-    return std::find(std::begin(kPresetCommands), std::end(kPresetCommands), commandId) ==
-               std::end(kPresetCommands) ||
-           tolv::ICommandManager::Get()->GetCommand(kDisplayCommand);
-}
+// The command that shows a list again after its configuration was written.
+const std::wstring kDisplayCommand = L"oxCreateDetailListDisplayDialog";
+// The viewer's export button (its object name is its text) and the module's answer to an export.
+const char kExportButton[] = "导出明细表";
+const std::wstring kExportDone = L"导出完成！";
 
 constexpr int kCommandTimeoutMs = 60000;
 constexpr int kIdleRoundsNeeded = 5;
@@ -54,9 +53,28 @@ bool IsIdle()
     return tolv::ICommandManager::Get()->GetPendingCommandCount() == 0 && !QApplication::activeModalWidget();
 }
 
+bool IsListCommand(const std::wstring& commandId)
+{
+    return std::find(std::begin(kListCommands), std::end(kListCommands), commandId) !=
+           std::end(kListCommands);
+}
+
+// An .xls file begins as every compound document does.
+bool IsSpreadsheetFile(const QFileInfo& file)
+{
+    static const QByteArray kCompoundFileSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    QFile content(file.absoluteFilePath());
+    return file.isFile() && content.open(QIODevice::ReadOnly) &&
+           content.read(kCompoundFileSignature.size()) == kCompoundFileSignature;
+}
+
 } // namespace
 
-OxSmokeRunner::OxSmokeRunner(OxHostSession& session) : m_session(session) {}
+OxSmokeRunner::OxSmokeRunner(OxHostSession& session, const QString& exportFolder)
+    : m_session(session), m_exportFolder(exportFolder)
+{
+    m_accepter.SetFirstLook([this](QWidget* modal) { ExportFromViewer(modal); });
+}
 
 int OxSmokeRunner::Run(const QString& modelPath)
 {
@@ -69,9 +87,18 @@ int OxSmokeRunner::Run(const QString& modelPath)
         std::printf("smoke: no add-in beside the executable; only opening and saving the model\n");
     if (!Check("open " + modelPath, pWindow->OpenModel(modelPath)))
         return 1;
-    for (const std::wstring& commandId : kListCommands)
-        if (tolv::ICommandManager::Get()->GetCommand(commandId))
-            RunListCommand(commandId);
+    if (!m_exportFolder.isEmpty() &&
+        !Check("make the export folder", QDir().mkpath(m_exportFolder), QDir(m_exportFolder).absolutePath()))
+        m_exportFolder.clear();
+    {
+        // What the commands save without an export folder goes into a folder of this run.
+        QTemporaryDir scratch;
+        const QString saveFolder = !m_exportFolder.isEmpty() ? m_exportFolder
+                                   : scratch.isValid()       ? scratch.path()
+                                                             : QString();
+        OxSmokeDialogProvider dialogs(saveFolder);
+        WalkModuleCommands(dialogs);
+    }
     SaveAndReopen();
     m_session.Shutdown();
     const std::size_t warnings = tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size();
@@ -89,29 +116,134 @@ bool OxSmokeRunner::Check(const QString& step, bool ok, const QString& detail)
     return ok;
 }
 
-bool OxSmokeRunner::RunListCommand(const std::wstring& commandId)
+void OxSmokeRunner::WalkModuleCommands(OxSmokeDialogProvider& dialogs)
+{
+    tolv::ICommandManager* pManager = tolv::ICommandManager::Get();
+    for (const std::wstring& commandId : pManager->GetCommandIds())
+    {
+        if (pManager->GetModuleName(commandId) != kModuleName)
+            continue;
+        const tolv::ICommand* pCommand = pManager->GetCommand(commandId);
+        const QString step = "run " + QString::fromStdWString(commandId);
+        if (!pCommand || !pCommand->IsEnabled())
+        {
+            // A list command must be usable on an open model; any other may wait for its moment.
+            Check(step, !IsListCommand(commandId), "disabled, not run");
+            continue;
+        }
+        if (IsListCommand(commandId))
+            RunListCommand(commandId, dialogs);
+        else if (commandId == kDisplayCommand)
+            RunDisplayCommand(commandId);
+        else
+            RunOtherCommand(commandId);
+    }
+}
+
+OxSmokeRunner::CommandRun OxSmokeRunner::RunCommand(const std::wstring& commandId,
+                                                    const tolv::CommandParameters& parameters)
 {
     const tolv::IDocument* pDoc = m_session.GetMainWindow()->GetDocument();
-    const std::size_t tablesBefore = GetTables(pDoc).size();
+    const std::vector<TableKey> tablesBefore = GetTables(pDoc);
     const int answeredBefore = m_accepter.GetAcceptedCount();
     const int refusedBefore = m_accepter.GetRefusedCount();
-    const bool ran = tolv::ICommandManager::Get()->ExecuteCommand(commandId, tolv::CommandParameters());
+    CommandRun run;
+    run.ran = tolv::ICommandManager::Get()->ExecuteCommand(commandId, parameters);
     WaitUntilIdle();
-    const std::size_t tablesAfter = GetTables(pDoc).size();
-    const QString detail =
-        QString("%1 dialog(s) answered, %2 refused, %3 new list(s)")
-            .arg(m_accepter.GetAcceptedCount() - answeredBefore)
-            .arg(m_accepter.GetRefusedCount() - refusedBefore)
-            .arg(static_cast<long long>(tablesAfter) - static_cast<long long>(tablesBefore));
-    if (!CanCreateList(commandId))
-        return Check("open and close the create dialog of " + QString::fromStdWString(commandId),
-                     ran && IsIdle() && m_accepter.GetAcceptedCount() == answeredBefore + 1 &&
-                         tablesAfter == tablesBefore,
-                     detail);
-    return Check("run " + QString::fromStdWString(commandId),
-                 ran && IsIdle() && m_accepter.GetRefusedCount() == refusedBefore &&
-                     tablesAfter == tablesBefore + 1,
-                 detail);
+    run.answered = m_accepter.GetAcceptedCount() - answeredBefore;
+    run.refused = m_accepter.GetRefusedCount() - refusedBefore;
+    const std::vector<TableKey> tablesAfter = GetTables(pDoc);
+    const auto byId = [](const TableKey& a, const TableKey& b) { return std::get<0>(a) < std::get<0>(b); };
+    std::set_difference(tablesAfter.begin(), tablesAfter.end(), tablesBefore.begin(), tablesBefore.end(),
+                        std::back_inserter(run.newTables), byId);
+    run.removedTables = tablesBefore.size() + run.newTables.size() - tablesAfter.size();
+    return run;
+}
+
+QString OxSmokeRunner::RunDetail(const CommandRun& run)
+{
+    QString detail = QString("%1 dialog(s) answered, %2 refused, %3 new list(s)")
+                         .arg(run.answered)
+                         .arg(run.refused)
+                         .arg(static_cast<qulonglong>(run.newTables.size()));
+    if (run.removedTables > 0)
+        detail += QString(", %1 removed").arg(static_cast<qulonglong>(run.removedTables));
+    return detail;
+}
+
+bool OxSmokeRunner::RunListCommand(const std::wstring& commandId, OxSmokeDialogProvider& dialogs)
+{
+    const std::size_t savedBefore = dialogs.GetSavedPaths().size();
+    const std::size_t messagesBefore = dialogs.GetMessages().size();
+    m_bExportViewer = !m_exportFolder.isEmpty();
+    const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
+    m_bExportViewer = false;
+    const bool made =
+        Check("run " + QString::fromStdWString(commandId),
+              run.ran && IsIdle() && run.refused == 0 && run.newTables.size() == 1 && run.removedTables == 0,
+              RunDetail(run));
+    if (!made || m_exportFolder.isEmpty())
+        return made;
+    return CheckExports(commandId, run, dialogs, savedBefore, messagesBefore);
+}
+
+bool OxSmokeRunner::CheckExports(const std::wstring& commandId, const CommandRun& run,
+                                 const OxSmokeDialogProvider& dialogs, std::size_t savedBefore,
+                                 std::size_t messagesBefore)
+{
+    const std::vector<QString> saved(dialogs.GetSavedPaths().begin() + static_cast<long>(savedBefore),
+                                     dialogs.GetSavedPaths().end());
+    const std::vector<std::wstring> messages(
+        dialogs.GetMessages().begin() + static_cast<long>(messagesBefore), dialogs.GetMessages().end());
+    const QString step = "export the list of " + QString::fromStdWString(commandId);
+    if (saved.size() != run.newTables.size())
+        return Check(step, false, QString::number(saved.size()) + " file(s) asked for");
+    const QFileInfo file(saved.front());
+    const bool reported = std::find(messages.begin(), messages.end(), kExportDone) != messages.end();
+    return Check(step, IsSpreadsheetFile(file) && reported,
+                 QString("%1, %2 bytes%3")
+                     .arg(file.absoluteFilePath())
+                     .arg(file.exists() ? file.size() : 0)
+                     .arg(reported ? "" : ", no \"导出完成！\""));
+}
+
+bool OxSmokeRunner::RunDisplayCommand(const std::wstring& commandId)
+{
+    const QString step = "run " + QString::fromStdWString(commandId);
+    const tolv::IDocument* pDoc = m_session.GetMainWindow()->GetDocument();
+    const std::vector<TableKey> tables = GetTables(pDoc);
+    tolv::CommandParameters parameters;
+    if (!tables.empty())
+    {
+        // The newest list, as the create dialog hands it over after editing it.
+        const tolv::ElementId tableId(std::get<0>(tables.back()));
+        const IOxDetailListTable* pTable = IOxDetailListTable::Get(pDoc->GetElement(tableId));
+        if (!pTable)
+            return Check(step, false, "the newest list is no table");
+        parameters[L"DetailListTemplateId"] = pTable->GetTemplateId().AsInt64();
+        parameters[L"DetailListTableId"] = tableId.AsInt64();
+    }
+    const CommandRun run = RunCommand(commandId, parameters);
+    // Without a list it has nothing to show; with one it shows it in its viewer.
+    const int viewersExpected = tables.empty() ? 0 : 1;
+    return Check(step,
+                 run.ran && IsIdle() && run.refused == 0 && run.answered == viewersExpected &&
+                     run.newTables.empty() && run.removedTables == 0,
+                 RunDetail(run));
+}
+
+bool OxSmokeRunner::RunOtherCommand(const std::wstring& commandId)
+{
+    const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
+    return Check("run " + QString::fromStdWString(commandId), run.ran && IsIdle(), RunDetail(run));
+}
+
+void OxSmokeRunner::ExportFromViewer(QWidget* modal)
+{
+    if (!m_bExportViewer)
+        return;
+    if (auto* pButton = modal->findChild<QPushButton*>(QString::fromUtf8(kExportButton)))
+        pButton->click();
 }
 
 bool OxSmokeRunner::SaveAndReopen()

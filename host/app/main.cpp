@@ -20,6 +20,7 @@ struct Options
 {
     bool smoke = false;
     QString screenshotPath;
+    QString exportFolder;
     QString modelPath;
 };
 
@@ -38,12 +39,14 @@ Options ParseOptions(const QApplication& app)
     parser.addHelpOption();
     parser.addOption(
         {"smoke", "Check the start-up without a window: open MODEL, run the list commands, save, reopen."});
+    parser.addOption({"export-dir", "With --smoke: export each list made into DIR, from its viewer.", "DIR"});
     parser.addOption({"screenshot", "Save a picture of the window to FILE and quit.", "FILE"});
     parser.addPositionalArgument("MODEL", "The model file to open (default: the sample building).");
     parser.process(app);
     Options options;
     options.smoke = parser.isSet("smoke");
     options.screenshotPath = parser.value("screenshot");
+    options.exportFolder = parser.value("export-dir");
     const QStringList positional = parser.positionalArguments();
     options.modelPath = positional.isEmpty() ? QString::fromUtf8(kDefaultModelPath) : positional.first();
     return options;
@@ -74,7 +77,7 @@ int main(int argc, char** argv)
 
     ox::OxHostSession session;
     if (options.smoke)
-        return ox::OxSmokeRunner(session).Run(options.modelPath);
+        return ox::OxSmokeRunner(session, options.exportFolder).Run(options.modelPath);
 
     ox::OxHostMainWindow* pWindow = session.GetMainWindow();
     session.LoadAddin();

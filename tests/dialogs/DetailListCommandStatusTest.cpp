@@ -7,10 +7,13 @@
 #include "ParameterExport/OxDetailListExportParamsCommand.h"
 #include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
 #include "UI/Command/OxCreateCivilConstructionDetailListCmd.h"
+#include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
 #include "UI/Command/OxCreateCustomizeDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
+#include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
 #include "UI/Command/OxCreateDoorOrWindowDetailListCommand.h"
 #include "UI/Command/OxCreateFormworkContactAreaDetailListCmd.h"
+#include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 #include "UI/Command/OxExportDetailListCmd.h"
 #include "UI/Command/OxRemoveDetailListCmd.h"
 
@@ -76,6 +79,13 @@ const CommandRow CommandRows[] = {
      {true, true, true},
      {false, true, true},
      {true, true, true}},
+    {L"OxConstructionMachineryDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateConstructionMachineryDetailListCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
     {L"OxCreatCustomizeDetailListCommand",
      [] { return std::make_unique<ox::OxCreateCustomizeDetailListCommand>(); },
      false,
@@ -89,6 +99,13 @@ const CommandRow CommandRows[] = {
      {false, true, true},
      {true, true, true},
      {false, true, true},
+     {true, true, true}},
+    {L"oxCreateDetailListDisplayDialog",
+     [] { return std::make_unique<ox::OxCreateDetailListDisplayDialogCmd>(); },
+     false,
+     {true, true, true},
+     {true, true, true},
+     {true, true, true},
      {true, true, true}},
     {L"OxCreatDoorAndWindowDetailListCommand",
      [] { return std::make_unique<ox::OxCreateDoorOrWindowDetailListCommand>(); },
@@ -104,6 +121,13 @@ const CommandRow CommandRows[] = {
      {true, true, true},
      {false, true, true},
      {true, true, true}},
+    {L"OxCreatTemporaryFacilityDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateTemporaryFacilityDetailListCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
     {L"oxExportDetailList",
      [] { return std::make_unique<ox::OxExportDetailListCmd>(); },
      true,

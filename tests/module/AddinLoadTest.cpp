@@ -37,10 +37,13 @@ namespace
 const std::vector<std::wstring> ModuleCommandIds = {L"OxDetailListExportParams",
                                                     L"OxDetailListExportSelectedElementParams",
                                                     L"OxCreatCivilConstructionDetailListCommand",
+                                                    L"OxConstructionMachineryDetailListCommand",
                                                     L"OxCreatCustomizeDetailListCommand",
                                                     L"oxCreateDetailListConfigDialog",
+                                                    L"oxCreateDetailListDisplayDialog",
                                                     L"OxCreatDoorAndWindowDetailListCommand",
                                                     L"OxCreatFormworkContactAreaDetailListCmd",
+                                                    L"OxCreatTemporaryFacilityDetailListCommand",
                                                     L"oxExportDetailList",
                                                     L"oxRemoveDetailList"};
 

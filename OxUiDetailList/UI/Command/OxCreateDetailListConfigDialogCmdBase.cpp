@@ -4,6 +4,7 @@
 #include "Interaction/OxDetailListTemplateBuilder.h"
 #include "OxUiDebugWarn.h"
 #include "OxUiTable.h"
+#include "UI/Command/OxDetailListCommandUtils.h"
 #include "UI/Dlg/OxCreateDetailListDlg.h"
 
 #include <utility>
@@ -17,12 +18,6 @@ namespace
 constexpr int ConfigurableTemplateKind = 2;
 constexpr int NewTemplateMode = 0;
 constexpr int EditTemplateMode = 1;
-
-tolv::ElementId ElementIdParameter(const tolv::CommandParameters& parameters, const std::wstring& key)
-{
-    const auto it = parameters.find(key);
-    return it == parameters.end() ? tolv::ElementId::InvalidID : tolv::ElementId(it->second.AsInt64());
-}
 
 } // namespace
 
@@ -54,10 +49,10 @@ OxCreateDetailListConfigDialogCmdBase::ExecuteCommand(const tolv::CommandParamet
         // Parameters that name no template are not meant for this command.
         if (parameters.find(DetailListTemplateIdParameter) == parameters.end())
             return nullptr;
-        opTemplateBuilder.reset(
-            new OxDetailListTemplateBuilder(pDoc, ConfigurableTemplateKind, EditTemplateMode,
-                                            ElementIdParameter(parameters, DetailListTemplateIdParameter),
-                                            ElementIdParameter(parameters, DetailListTableIdParameter)));
+        opTemplateBuilder.reset(new OxDetailListTemplateBuilder(
+            pDoc, ConfigurableTemplateKind, EditTemplateMode,
+            DetailListCommandUtils::GetElementIdParameter(parameters, DetailListTemplateIdParameter),
+            DetailListCommandUtils::GetElementIdParameter(parameters, DetailListTableIdParameter)));
     }
     CustomizeTemplateBuilder(opTemplateBuilder.get());
     OxCreateDetailListDlg dialog(std::move(opTemplateBuilder), pDoc, nullptr);
