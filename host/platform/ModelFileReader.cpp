@@ -385,8 +385,9 @@ bool ModelFileReader::ReadParameterList(JsonCursor& cursor, const ModelFilePlace
         Parameter parameter;
         if (!ReadParameter(cursor, itemPlace, parameter))
             return false;
+        // The library holds one definition per identity: the same definition is the same identity.
         for (const Parameter& existing : parameters)
-            if (existing.GetParameterDefinitionUid() == parameter.GetParameterDefinitionUid())
+            if (existing.GetSharedDefinition() == parameter.GetSharedDefinition())
                 return Fail(itemPlace, L"parameter " + parameter.GetName() + L" given twice");
         parameters.push_back(std::move(parameter));
     }
