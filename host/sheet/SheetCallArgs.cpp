@@ -10,9 +10,7 @@ SheetCallArgs::SheetCallArgs(const QVariant* const* values, QVariant* const* ref
 
 int SheetCallArgs::Int(int index) const
 {
-    // Most arguments are ints already; the conversion is for the rest.
-    const QVariant& value = Value(index);
-    return value.userType() == QMetaType::Int ? *static_cast<const int*>(value.constData()) : value.toInt();
+    return Value(index).toInt();
 }
 
 double SheetCallArgs::Double(int index) const
