@@ -12,6 +12,7 @@
 #include "IOxDetailListTable.h"
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
+#include "OxModelViewDlg.h"
 #include "OxSmokeDialogProvider.h"
 
 #include <QApplication>
@@ -21,10 +22,13 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 namespace ox
 {
@@ -41,6 +45,12 @@ const std::wstring kListCommands[] = {
 };
 // The command that shows a list again after its configuration was written.
 const std::wstring kDisplayCommand = L"oxCreateDetailListDisplayDialog";
+// The commands that act on the list selected in the model-view panel, and how many lists each
+// takes away (the removal's question is confirmed).
+const std::pair<std::wstring, std::size_t> kPanelCommands[] = {{L"oxExportDetailList", 0},
+                                                               {L"oxRemoveDetailList", 1}};
+// The panel item's element id, as the module's refresh handler stores it.
+constexpr int kPanelElementIdRole = Qt::UserRole + 1;
 // The viewer's export button (its object name is its text) and the module's answer to an export.
 const char kExportButton[] = "导出明细表";
 const std::wstring kExportDone = L"导出完成！";
@@ -51,6 +61,16 @@ constexpr int kIdleRoundsNeeded = 5;
 bool IsIdle()
 {
     return tolv::ICommandManager::Get()->GetPendingCommandCount() == 0 && !QApplication::activeModalWidget();
+}
+
+const std::size_t* PanelCommandRemovals(const std::wstring& commandId)
+{
+    for (const auto& command : kPanelCommands)
+    {
+        if (command.first == commandId)
+            return &command.second;
+    }
+    return nullptr;
 }
 
 bool IsListCommand(const std::wstring& commandId)
@@ -135,6 +155,8 @@ void OxSmokeRunner::WalkModuleCommands(OxSmokeDialogProvider& dialogs)
             RunListCommand(commandId, dialogs);
         else if (commandId == kDisplayCommand)
             RunDisplayCommand(commandId);
+        else if (PanelCommandRemovals(commandId))
+            RunPanelCommand(commandId);
         else
             RunOtherCommand(commandId);
     }
@@ -236,6 +258,43 @@ bool OxSmokeRunner::RunOtherCommand(const std::wstring& commandId)
 {
     const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
     return Check("run " + QString::fromStdWString(commandId), run.ran && IsIdle(), RunDetail(run));
+}
+
+bool OxSmokeRunner::RunPanelCommand(const std::wstring& commandId)
+{
+    const QString step = "run " + QString::fromStdWString(commandId);
+    if (!Check("select the newest list in the panel for " + QString::fromStdWString(commandId),
+               SelectNewestListInPanel()))
+        return false;
+    const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
+    return Check(step,
+                 run.ran && IsIdle() && run.refused == 0 && run.newTables.empty() &&
+                     run.removedTables == *PanelCommandRemovals(commandId),
+                 RunDetail(run));
+}
+
+bool OxSmokeRunner::SelectNewestListInPanel()
+{
+    const std::vector<TableKey> tables = GetTables(m_session.GetMainWindow()->GetDocument());
+    OxModelViewDlg* pPanel = m_session.GetMainWindow()->GetModelViewDlg();
+    QTreeWidget* pTree = pPanel ? pPanel->GetTreeWidget() : nullptr;
+    if (tables.empty() || !pTree)
+        return false;
+    // The panel lists what the module's refresh handler finds in the document now.
+    pPanel->SetNeedRefresh(true);
+    pPanel->Refresh();
+    const qlonglong newestId = std::get<0>(tables.back());
+    for (QTreeWidgetItemIterator it(pTree); *it; ++it)
+    {
+        if ((*it)->data(0, kPanelElementIdRole).toLongLong() == newestId)
+        {
+            pTree->clearSelection();
+            pTree->setCurrentItem(*it);
+            (*it)->setSelected(true);
+            return true;
+        }
+    }
+    return false;
 }
 
 void OxSmokeRunner::ExportFromViewer(QWidget* modal)

@@ -57,6 +57,8 @@ private:
     bool RunListCommand(const std::wstring& commandId, OxSmokeDialogProvider& dialogs);
     bool RunDisplayCommand(const std::wstring& commandId);
     bool RunOtherCommand(const std::wstring& commandId);
+    bool RunPanelCommand(const std::wstring& commandId);
+    bool SelectNewestListInPanel();
     bool CheckExports(const std::wstring& commandId, const CommandRun& run,
                       const OxSmokeDialogProvider& dialogs, std::size_t savedBefore,
                       std::size_t messagesBefore);
