@@ -6,11 +6,15 @@ namespace ox
 {
 
 OxDetailListTransactionScope::OxDetailListTransactionScope(tolv::IDocument* pDocument,
-                                                           const std::wstring& translatedName)
-    : m_bJoinsOuterTransaction(tolv::IUserTransaction::IsInUserTransaction(pDocument, nullptr))
+                                                           const std::wstring& translatedName,
+                                                           bool undoInsideOuter)
+    : m_bJoinsOuterTransaction(tolv::IUserTransaction::IsInUserTransaction(pDocument, nullptr)),
+      m_bUndoInsideOuter(undoInsideOuter)
 {
     if (!m_bJoinsOuterTransaction)
         m_opTransaction = tolv::IUserTransaction::Create(pDocument, translatedName, true);
+    else if (m_bUndoInsideOuter)
+        m_opSubTransaction = tolv::IUserSubTransaction::Create(pDocument);
     if (!IsOpen())
         OX_UI_WARN(L"事务创建失败: " + translatedName);
 }
@@ -18,7 +22,7 @@ OxDetailListTransactionScope::OxDetailListTransactionScope(tolv::IDocument* pDoc
 bool OxDetailListTransactionScope::Commit()
 {
     if (m_bJoinsOuterTransaction)
-        return true;
+        return !m_opSubTransaction || m_opSubTransaction->Commit();
     return m_opTransaction && m_opTransaction->Commit();
 }
 

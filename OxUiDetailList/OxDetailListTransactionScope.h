@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IUserSubTransaction.h"
 #include "IUserTransaction.h"
 #include "OwnerPtr.h"
 
@@ -19,10 +20,16 @@ namespace ox
 class OxDetailListTransactionScope
 {
 public:
-    OxDetailListTransactionScope(tolv::IDocument* pDocument, const std::wstring& translatedName);
+    // With `undoInsideOuter`, dropping the scope uncommitted inside a caller's transaction also
+    // undoes what was changed through it (a sub-transaction), and only that.
+    OxDetailListTransactionScope(tolv::IDocument* pDocument, const std::wstring& translatedName,
+                                 bool undoInsideOuter = false);
 
     // False when no transaction could be opened (nor joined): the document must not be changed.
-    bool IsOpen() const { return m_bJoinsOuterTransaction || m_opTransaction; }
+    bool IsOpen() const
+    {
+        return m_bJoinsOuterTransaction ? !m_bUndoInsideOuter || m_opSubTransaction : bool(m_opTransaction);
+    }
     // True when the changes stand: committed here, or left to the outer transaction's owner.
     bool Commit();
     // Whether the changes belong to a transaction of a caller.
@@ -30,7 +37,9 @@ public:
 
 private:
     bool m_bJoinsOuterTransaction;
+    bool m_bUndoInsideOuter;
     tolv::OwnerPtr<tolv::IUserTransaction> m_opTransaction;
+    tolv::OwnerPtr<tolv::IUserSubTransaction> m_opSubTransaction;
 };
 
 } // namespace ox

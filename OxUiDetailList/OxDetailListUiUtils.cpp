@@ -1,5 +1,7 @@
 #include "OxDetailListUiUtils.h"
 
+#include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
+#include "Event/OxDetailListModelViewDlgUtils.h"
 #include "ICategoryLibrary.h"
 #include "IDocument.h"
 #include "IElementBasicInformation.h"
@@ -16,12 +18,17 @@
 #include "IParameter.h"
 #include "IParameterDefinition.h"
 #include "Interaction/OxDetailListParamInfoMapManager.h"
+#include "OxDetailListTransactionScope.h"
 #include "OxDetailListUtil.h"
 #include "OxDocumentUtils.h"
 #include "OxUiDebugWarn.h"
+#include "OxUiTable.h"
 #include "ParameterTypeIds.h"
 #include "RilpDocUtils.h"
 #include "StructureCategoryUtils.h"
+#include "UiCommonDialog.h"
+
+#include <QTreeWidgetItem>
 
 #include <algorithm>
 #include <functional>
@@ -270,6 +277,13 @@ bool IsInstance(tolv::IElement* pElement)
     return tolv::quick_cast<tolv::IInstance>(pElement) != nullptr;
 }
 
+// The list's name is the user's own text: only the fixed words around it are translated.
+bool ConfirmRemoval(const QTreeWidgetItem& item)
+{
+    const std::wstring question = OxUiTableTr(L"是否删除") + item.text(0).toStdWString() + OxUiTableTr(L"？");
+    return tolv::UiCommonDialog::ShowMessageBox(OxUiTableTr(L"警告"), question, 5) == 1;
+}
+
 } // namespace
 
 tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::ElementId& tableId)
@@ -303,6 +317,40 @@ tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::Element
     return pTemplateElement;
 }
 
+void RemoveDetailList(QTreeWidgetItem* pItem)
+{
+    if (!pItem)
+    {
+        OX_UI_WARN(L"pItem为空");
+        return;
+    }
+    if (!DetailListModelViewDlgUtils::IsTableItem(*pItem))
+        return;
+    const tolv::ElementId tableId(pItem->data(0, ModelViewElementIdRole).toLongLong());
+    tolv::IDocument* pDocument = DetailListModelViewDlgUtils::GetCurrentDbDocument(true);
+    if (!pDocument)
+        return;
+    const tolv::IElement* pTemplateElement = GetTableTemplate(pDocument, tableId);
+    if (!pTemplateElement)
+        return;
+    const tolv::ElementId templateId = pTemplateElement->GetElementId();
+    if (!ConfirmRemoval(*pItem))
+        return;
+
+    OxDetailListTransactionScope transaction(pDocument, OxUiTableTr(L"删除明细表"), true);
+    if (!transaction.IsOpen())
+        return;
+    // A table without its template, or a template without its table, must not be left behind:
+    // dropping the scope undoes a deletion that went through.
+    if (!pDocument->DeleteElement(tableId, 0) || !pDocument->DeleteElement(templateId, 0))
+    {
+        OX_UI_WARN(L"明细表或其模板删除失败");
+        return;
+    }
+    if (!transaction.Commit())
+        OX_UI_WARN(L"删除明细表的事务提交失败");
+}
+
 IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const tolv::ElementId& templateId)
 {
     tolv::IGenericElement* pGenericElement =
@@ -313,18 +361,23 @@ IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const t
 
 const IOxDetailListTemplate* GetTemplateToEdit(const tolv::ElementId& templateId, const DeveloperWarn& warn)
 {
+    return GetTemplateToEdit(OxDocumentUtils::GetCurrentDocument(), templateId, warn);
+}
+
+const IOxDetailListTemplate* GetTemplateToEdit(tolv::IDocument* pDocument, const tolv::ElementId& templateId,
+                                               const DeveloperWarn& warn)
+{
     if (templateId == tolv::ElementId::InvalidID)
     {
         warn(L"传入的模板Id无效");
         return nullptr;
     }
-    tolv::IDocument* pDoc = OxDocumentUtils::GetCurrentDocument();
-    if (!pDoc)
+    if (!pDocument)
     {
         warn(L"pDoc为空");
         return nullptr;
     }
-    const IOxDetailListTemplate* pTemplate = GetDetailListTemplate(pDoc, templateId);
+    const IOxDetailListTemplate* pTemplate = GetDetailListTemplate(pDocument, templateId);
     if (!pTemplate)
         warn(L"pDetailListTemplate为空");
     return pTemplate;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QTreeWidgetItem;
+
 namespace tolv
 {
 class IDocument;
@@ -36,6 +38,10 @@ namespace DetailListUiUtils
 
 // The template element of a detail-list table, or null (with a developer warning).
 tolv::IElement* GetTableTemplate(tolv::IDocument* pDocument, const tolv::ElementId& tableId);
+// Deletes the detail list of a table item of the model-view panel, table and template, once the
+// user has confirmed; inside a caller's transaction the deletions join it. Either both are
+// deleted or, when one fails, neither. Any other item is ignored.
+void RemoveDetailList(QTreeWidgetItem* pItem);
 
 // Raises a developer warning under the name of the function that hands it in.
 using DeveloperWarn = std::function<void(const std::wstring&)>;
@@ -45,6 +51,9 @@ IOxDetailListTemplate* GetDetailListTemplate(tolv::IDocument* pDocument, const t
 // The template of that id in the current document, for a builder in edit mode; null, with a
 // warning, for an invalid id, without a current document or for an element that is no template.
 const IOxDetailListTemplate* GetTemplateToEdit(const tolv::ElementId& templateId, const DeveloperWarn& warn);
+// The same in the given document.
+const IOxDetailListTemplate* GetTemplateToEdit(tolv::IDocument* pDocument, const tolv::ElementId& templateId,
+                                               const DeveloperWarn& warn);
 
 // Each name once, in order of first occurrence.
 std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names);

@@ -124,17 +124,19 @@ bool OxFormworkContactAreaHandler::CalcFormworkContactArea(
     }
     opProgress->SetProgressText(L"模板接触面积计算...");
 
-    // Integer steps, as the display has always shown them: 0 throughout beyond 100 elements.
-    const int step = 100 / static_cast<int>(elements.size());
-    int progress = 0;
+    // Whole percents of the elements done, k × 100 / n before the k-th: a step of 100 / n in
+    // whole numbers would stand still at 0 on any model of more than a hundred elements.
+    const std::size_t count = elements.size();
+    std::size_t done = 0;
     OxFormworkContactAreaUtil calculator(pDocument);
     for (tolv::IElement* pElement : elements)
     {
-        opProgress->SetProgress(progress);
-        progress += step;
+        opProgress->SetProgress(static_cast<double>(done * 100 / count));
+        ++done;
         if (tolv::IInstance* pInstance = dynamic_cast<tolv::IInstance*>(pElement))
             StoreContactArea(pInstance, definitionId, calculator);
     }
+    opProgress->SetProgress(100);
     opProgress->Finish();
     return true;
 }

@@ -7,10 +7,15 @@
 #include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
 #include "OxFormworkContactAreaHandler.h"
 #include "OxUiTable.h"
+#include "ParameterExport/OxDetailListExportParamsCommand.h"
+#include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
 #include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
+#include "UI/Command/OxCreateCustomizeDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 #include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
 #include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
+#include "UI/Command/OxExportDetailListCmd.h"
+#include "UI/Command/OxRemoveDetailListCmd.h"
 
 namespace ox
 {
@@ -32,13 +37,19 @@ class OxUiDetailListLoadList
     //    "oxCreateDetailListDisplayDialog", "OxCreatDoorAndWindowDetailListCommand",
     //    "OxCreatFormworkContactAreaDetailListCmd", "OxCreatTemporaryFacilityDetailListCommand",
     //    "oxExportDetailList", "oxRemoveDetailList".
+    CommandRegistrar<OxDetailListExportParamsCommand> m_exportParamsCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxDetailListExportSelectedElementParamsCmd>
+        m_exportSelectedElementParamsCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxCreateConstructionMachineryDetailListCommand> m_constructionMachineryCommandRegistrar{
         OxUiTableModuleName};
+    CommandRegistrar<OxCreateCustomizeDetailListCommand> m_customizeCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
         OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListDisplayDialogCmd> m_displayDialogCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxCreateTemporaryFacilityDetailListCommand> m_temporaryFacilityCommandRegistrar{
         OxUiTableModuleName};
+    CommandRegistrar<OxExportDetailListCmd> m_exportCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxRemoveDetailListCmd> m_removeCommandRegistrar{OxUiTableModuleName};
     // 5. Then the constants of the dialogs and the spreadsheet widget.
 };
 

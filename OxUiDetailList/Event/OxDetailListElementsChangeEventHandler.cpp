@@ -25,6 +25,15 @@ OxDetailListElementsChangeEventHandler::OxDetailListElementsChangeEventHandler(t
         pDocument->AddElementsChangeEventHandler(changeType, this);
 }
 
+OxDetailListElementsChangeEventHandler::~OxDetailListElementsChangeEventHandler()
+{
+    tolv::IDocument* pDocument = GetDocument();
+    if (!pDocument)
+        return;
+    for (int changeType : {0, 2, 1})
+        pDocument->RemoveElementsChangeEventHandler(changeType, this);
+}
+
 void OxDetailListElementsChangeEventHandler::On(tolv::IElementsChangeEventArgs* pArgs)
 {
     if (!pArgs || !GetDocument())
@@ -67,8 +76,35 @@ OxDetailListElementsChangeEventHandlerUtil* OxDetailListElementsChangeEventHandl
     return &s_util;
 }
 
+OxDetailListElementsChangeEventHandlerUtil::~OxDetailListElementsChangeEventHandlerUtil()
+{
+    // The processors call back into this registry: none may outlive it in an open document.
+    for (const auto& entry : m_handlers)
+    {
+        if (entry.second)
+            tolv::UserTransactionUtils::RemoveEndOfProcessor(entry.second->GetDocument(), entry.first);
+    }
+}
+
+bool OxDetailListElementsChangeEventHandlerUtil::IsLookedAfter(const tolv::IDocument* pDocument) const
+{
+    for (const auto& entry : m_handlers)
+    {
+        if (entry.second && entry.second->GetDocument() == pDocument)
+            return true;
+    }
+    return false;
+}
+
 void OxDetailListElementsChangeEventHandlerUtil::AddElementsChangeEventHandler(tolv::IDocument* pDocument)
 {
+    if (!pDocument)
+    {
+        OX_UI_WARN(L"pDoc为空");
+        return;
+    }
+    if (IsLookedAfter(pDocument))
+        return;
     tolv::OwnerPtr<OxDetailListElementsChangeEventHandler> opHandler(
         new OxDetailListElementsChangeEventHandler(pDocument));
     tolv::OwnerPtr<EndOfTransactionProcessor> opProcessor(new EndOfTransactionProcessor());

@@ -25,6 +25,8 @@ class OxDetailListElementsChangeEventHandler : public tolv::IElementsChangeEvent
 public:
     // Registers itself with the document for added and changed elements; the document does not own it.
     explicit OxDetailListElementsChangeEventHandler(tolv::IDocument* pDocument);
+    // Unregisters itself from its document, if that is still open.
+    ~OxDetailListElementsChangeEventHandler() override;
 
     void On(tolv::IElementsChangeEventArgs* pArgs) override;
 
@@ -40,14 +42,17 @@ private:
     tolv::WeakPtr<tolv::IDocument> m_wpDocument;
 };
 
-// Per document: the element-change handlers, keyed by the id of the end-of-transaction processor
-// that hands their elements to the statistics library. Entries stay until the library unloads.
+// Per document: the element-change handler, keyed by the id of the end-of-transaction processor
+// that hands its elements to the statistics library. Entries stay until the library unloads; then
+// handlers and processors are taken back from the documents still open.
 class OxDetailListElementsChangeEventHandlerUtil
 {
 public:
     static OxDetailListElementsChangeEventHandlerUtil* Get();
+    ~OxDetailListElementsChangeEventHandlerUtil();
 
-    // Installs a handler and its end-of-transaction processor for the document.
+    // Installs a handler and its end-of-transaction processor for the document, unless it has them:
+    // a second pair would hand each element to the statistics library once more.
     void AddElementsChangeEventHandler(tolv::IDocument* pDocument);
     // The end-of-transaction work of one handler: added elements first, then changed ones.
     void UpdateData(tolv::Int64 processorId);
@@ -60,6 +65,7 @@ public:
 
 private:
     OxDetailListElementsChangeEventHandlerUtil() = default;
+    bool IsLookedAfter(const tolv::IDocument* pDocument) const;
 
     std::unordered_map<tolv::Int64, tolv::OwnerPtr<OxDetailListElementsChangeEventHandler>> m_handlers;
 };

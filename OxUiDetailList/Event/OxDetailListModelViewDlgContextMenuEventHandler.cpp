@@ -96,12 +96,18 @@ void OxDetailListModelViewDlgContextMenuEventHandler::CopyDetailList()
     }
     const std::wstring name =
         OxDetailListUtil::GetAvailableTableName(pDocument, pItem->text(0).toStdWString());
+    if (name.empty())
+    {
+        OX_UI_WARN(L"没有可用的明细表名称");
+        return;
+    }
     const tolv::IElement* pTemplateElement =
         DetailListUiUtils::GetTableTemplate(pDocument, GetItemElementId(pItem));
     if (!pTemplateElement)
         return;
 
-    OxDetailListTransactionScope transaction(pDocument, OxUiTableTr(L"复制明细表"));
+    // A copied template without its table must not stay behind, not even in a caller's transaction.
+    OxDetailListTransactionScope transaction(pDocument, OxUiTableTr(L"复制明细表"), true);
     if (!transaction.IsOpen())
         return;
     const tolv::ElementId copiedTemplateId = CopyDetailListTableTemplate(pTemplateElement, name);
@@ -116,7 +122,8 @@ void OxDetailListModelViewDlgContextMenuEventHandler::CopyDetailList()
     pTable->SetTemplateId(copiedTemplateId);
     pTable->SetName(name);
     pTable->Update();
-    transaction.Commit();
+    if (!transaction.Commit())
+        OX_UI_WARN(L"复制明细表的事务提交失败");
 }
 
 void OxDetailListModelViewDlgContextMenuEventHandler::RenameDetailList()
@@ -135,6 +142,10 @@ void OxDetailListModelViewDlgContextMenuEventHandler::RenameDetailList()
         return;
     }
     const std::wstring name = tolv::StringUtil::TrimSpace(enteredName);
+    IOxDetailListTable* pTable = IOxDetailListTable::Get(pDocument->GetElement(GetItemElementId(pItem)));
+    // The list's own name clashes with no other list: nothing to change, nothing to say.
+    if (pTable && pTable->GetName() == name)
+        return;
     std::wstring message;
     if (!OxDetailListUtil::IsDetailListNameValid(pDocument, name, message))
     {
@@ -142,7 +153,6 @@ void OxDetailListModelViewDlgContextMenuEventHandler::RenameDetailList()
         return;
     }
 
-    IOxDetailListTable* pTable = IOxDetailListTable::Get(pDocument->GetElement(GetItemElementId(pItem)));
     IOxDetailListTemplate* pTemplate =
         pTable ? GetTemplateOfElement(pDocument->GetElement(pTable->GetTemplateId())) : nullptr;
     if (!pTemplate)

@@ -1,14 +1,14 @@
 #include "OxDetailListModelViewDlgDoubleClickEventHandler.h"
 
 #include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
+#include "Event/OxDetailListModelViewDlgUtils.h"
 #include "IDocument.h"
 #include "IExternalObject.h"
 #include "IGenericElement.h"
 #include "IOxDetailListTable.h"
 #include "IOxModelViewDlgEventArgs.h"
-#include "IUiDocument.h"
-#include "IUiDocumentViewManager.h"
 #include "OxUiDebugWarn.h"
+#include "UI/Dlg/OxDetailListWidgetOperaterDlg.h"
 
 #include <QTreeWidgetItem>
 
@@ -16,24 +16,6 @@ namespace ox
 {
 namespace
 {
-
-// Without a current UI document there is simply nothing to show; a broken link is worth a warning.
-tolv::IDocument* GetCurrentDbDocument()
-{
-    tolv::IUiDocumentViewManager* pViewManager = tolv::IUiDocumentViewManager::Get();
-    if (!pViewManager)
-    {
-        OX_UI_WARN(L"IUiDocumentViewManager为空");
-        return nullptr;
-    }
-    tolv::IUiDocument* pUiDocument = pViewManager->GetCurrentUiDocument();
-    if (!pUiDocument)
-        return nullptr;
-    tolv::IDocument* pDocument = pUiDocument->GetDbDocument();
-    if (!pDocument)
-        OX_UI_WARN(L"pDoc为空");
-    return pDocument;
-}
 
 // The table of a double-clicked item: an enabled item with a non-negative element id whose
 // element carries a detail-list table.
@@ -47,7 +29,7 @@ IOxDetailListTable* GetDoubleClickedTable(const QTreeWidgetItem* pItem)
     const tolv::ElementId id(idValue.toLongLong());
     if (id.AsInt64() < 0)
         return nullptr;
-    tolv::IDocument* pDocument = GetCurrentDbDocument();
+    tolv::IDocument* pDocument = DetailListModelViewDlgUtils::GetCurrentDbDocument(false);
     if (!pDocument)
         return nullptr;
     tolv::IGenericElement* pGenericElement =
@@ -70,7 +52,8 @@ void OxDetailListModelViewDlgDoubleClickEventHandler::On(IOxModelViewDlgEventArg
     IOxDetailListTable* pTable = GetDoubleClickedTable(pArgs->GetTreeWidgetItem());
     if (!pTable)
         return;
-    // The table viewer window opens here, modally, once it is part of the module.
+    OxDetailListWidgetOperaterDlg viewer(pTable, nullptr);
+    viewer.exec();
 }
 
 } // namespace ox

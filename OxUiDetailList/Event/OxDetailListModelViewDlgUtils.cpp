@@ -5,6 +5,8 @@
 #include "IJournalCommandData.h"
 #include "IModelViewDlg.h"
 #include "IOxModelViewDlgEventArgs.h"
+#include "IUiDocument.h"
+#include "IUiDocumentViewManager.h"
 #include "JournalUtils.h"
 #include "OxUiDebugWarn.h"
 
@@ -28,6 +30,39 @@ QTreeWidget* GetEventTreeWidget(IOxModelViewDlgEventArgs* pArgs)
     return pModelViewDlg ? pModelViewDlg->GetTreeWidget() : nullptr;
 }
 
+QTreeWidget* GetModelViewTreeWidget()
+{
+    IModelViewDlg* pModelViewDlg = IModelViewDlg::Get(L"oxModelViewDlg");
+    return pModelViewDlg ? pModelViewDlg->GetTreeWidget() : nullptr;
+}
+
+tolv::IDocument* GetCurrentDbDocument(bool warnWithoutUiDocument)
+{
+    tolv::IUiDocumentViewManager* pViewManager = tolv::IUiDocumentViewManager::Get();
+    if (!pViewManager)
+    {
+        OX_UI_WARN(L"IUiDocumentViewManager为空");
+        return nullptr;
+    }
+    tolv::IUiDocument* pUiDocument = pViewManager->GetCurrentUiDocument();
+    if (!pUiDocument)
+    {
+        if (warnWithoutUiDocument)
+            OX_UI_WARN(L"pUiDoc为空");
+        return nullptr;
+    }
+    tolv::IDocument* pDocument = pUiDocument->GetDbDocument();
+    if (!pDocument)
+        OX_UI_WARN(L"pDoc为空");
+    return pDocument;
+}
+
+bool IsTableItem(const QTreeWidgetItem& item)
+{
+    const QVariant kind = item.data(0, ModelViewItemKindRole);
+    return kind.isValid() && kind.toInt() == DetailListTableItemKind;
+}
+
 QTreeWidgetItem* GetSelectedTableItem(QTreeWidget* pTreeWidget, bool warnUnlessSingle)
 {
     if (!pTreeWidget)
@@ -43,8 +78,7 @@ QTreeWidgetItem* GetSelectedTableItem(QTreeWidget* pTreeWidget, bool warnUnlessS
         return nullptr;
     }
     QTreeWidgetItem* pItem = selectedItems.front();
-    const QVariant kind = pItem->data(0, ModelViewItemKindRole);
-    return kind.isValid() && kind.toInt() == DetailListTableItemKind ? pItem : nullptr;
+    return pItem && IsTableItem(*pItem) ? pItem : nullptr;
 }
 
 void RecordAndSendRemoveDetailList()

@@ -26,17 +26,10 @@ OxDetailListStatisticalScopeBuilder::~OxDetailListStatisticalScopeBuilder() = de
 
 void OxDetailListStatisticalScopeBuilder::UpdateBuilderInfosByTemplateId(const tolv::ElementId& templateId)
 {
-    if (templateId == tolv::ElementId::InvalidID)
-    {
-        OX_UI_WARN(L"传入的模板Id无效");
-        return;
-    }
-    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
+    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetTemplateToEdit(
+        m_pDoc, templateId, [](const std::wstring& message) { OX_UI_WARN(message); });
     if (!pTemplate)
-    {
-        OX_UI_WARN(L"pDetailListTemplate为空");
         return;
-    }
     m_statisticalScopeType = pTemplate->GetStatisticalScopeType();
     m_selectedElementIds = pTemplate->GetSelectedElementIds();
 }

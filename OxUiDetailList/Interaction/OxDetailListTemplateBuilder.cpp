@@ -138,17 +138,10 @@ void OxDetailListTemplateBuilder::InitBuilder()
 
 void OxDetailListTemplateBuilder::UpdateBuilderInfosByTemplateId(const tolv::ElementId& templateId)
 {
-    if (templateId == tolv::ElementId::InvalidID)
-    {
-        OX_UI_WARN(L"传入的模板Id无效");
-        return;
-    }
-    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetDetailListTemplate(m_pDoc, templateId);
+    const IOxDetailListTemplate* pTemplate = DetailListUiUtils::GetTemplateToEdit(
+        m_pDoc, templateId, [](const std::wstring& message) { OX_UI_WARN(message); });
     if (!pTemplate)
-    {
-        OX_UI_WARN(L"pDetailListTemplate为空");
         return;
-    }
     m_name = pTemplate->GetName();
 }
 

@@ -1,13 +1,31 @@
 #include "OxDetailListCategoryOfParameters.h"
 
 #include "FilePath.h"
+#include "FileSystem.h"
 #include "GuidUtils.h"
+#include "ICategory.h"
+#include "ICategoryLibrary.h"
+#include "IDocument.h"
+#include "IElement.h"
+#include "IElementBasicInformation.h"
+#include "IElementParameters.h"
+#include "IFamily.h"
+#include "IFamilyType.h"
 #include "IParameter.h"
+#include "IParameterDefinition.h"
 #include "IParameterValueStorage.h"
+#include "OxCategoryReplacementUtils.h"
 #include "OxDetailListDataFolder.h"
 #include "OxUiDebugWarn.h"
+#include "OxUiTable.h"
+#include "ParameterTypeIds.h"
+#include "RilpDocUtils.h"
 
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
 
 namespace ox
 {
@@ -23,6 +41,56 @@ bool ReadUid(const pugi::xml_node& entry, const char* attribute, tolv::UniIdenti
     uid = tolv::UniIdentity(guid);
     return uid.IsValid();
 }
+
+bool IsNameStartChar(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') || c == L'_' || (c >= L'a' && c <= L'z') || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool IsNameChar(wchar_t c)
+{
+    return IsNameStartChar(c) || c == L'-' || c == L'.' || (c >= L'0' && c <= L'9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// A group becomes an element of that name. Without a colon, so that namespace-aware readers
+// take the file as well.
+bool IsXmlElementName(const std::wstring& name)
+{
+    return !name.empty() && IsNameStartChar(name.front()) &&
+           std::all_of(name.begin(), name.end(), IsNameChar);
+}
+
+bool ListsCategory(const std::vector<OxDetailListCategoryInfo>& categories,
+                   const tolv::UniIdentity& categoryUid)
+{
+    return std::any_of(categories.begin(), categories.end(),
+                       [&categoryUid](const OxDetailListCategoryInfo& info)
+                       { return info.GetCategoryUid() == categoryUid; });
+}
+
+void SetAttribute(pugi::xml_node& node, const char* name, const std::wstring& value)
+{
+    node.append_attribute(name).set_value(pugi::as_utf8(value).c_str());
+}
+
+// "0" for a definition of the empty parameter type, else "1".
+std::wstring DefinitionValueTypeText(const tolv::IParameterDefinition& definition)
+{
+    return definition.GetParameterTypeId().GetGuid() == tolv::GetParameterTypeId_None().GetGuid() ? L"0"
+                                                                                                  : L"1";
+}
+
+std::wstring ElementName(const tolv::IElement* pElement)
+{
+    const tolv::IElementBasicInformation* pInfo = pElement ? pElement->GetBasicInformation() : nullptr;
+    return pInfo ? pInfo->GetName() : std::wstring();
+}
+
 } // namespace
 
 OxDetailListCategoryOfParameters::OxDetailListCategoryOfParameters()
@@ -102,6 +170,204 @@ OxDetailListCategoryOfParameters::ReadGroup(const pugi::xml_node& group, const s
     if (pendingTop.IsValid())
         categories.emplace_back(pendingTop);
     return categories;
+}
+
+bool OxDetailListCategoryOfParameters::SaveCategoryOfParamsToXML(
+    tolv::IDocument* pDoc, const std::wstring& path, const std::vector<OxDetailListCategoryInfo>& categories,
+    std::wstring* pFailureReason) const
+{
+    std::wstring reason;
+    if (!pDoc)
+        reason = L"pDoc为空";
+    else if (!tolv::ICategoryLibrary::Get(pDoc))
+        reason = L"pCategoryLibrary为空";
+    else
+        reason = WriteXmlFile(pDoc, path, categories);
+    if (reason.empty())
+        return true;
+    OX_UI_WARN(reason);
+    if (pFailureReason)
+        *pFailureReason = reason;
+    return false;
+}
+
+std::wstring
+OxDetailListCategoryOfParameters::WriteXmlFile(tolv::IDocument* pDoc, const std::wstring& path,
+                                               const std::vector<OxDetailListCategoryInfo>& categories) const
+{
+    const CategoryGroups groups = GroupsToWrite(categories);
+    for (const auto& group : groups)
+        if (!IsXmlElementName(group.first))
+            return OxUiTableTr(L"类别分组名称不能用作XML元素名：") + group.first;
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("OxDetailListCategoryOfParmeters");
+    int writtenCount = 0;
+    for (const auto& [groupName, entries] : groups)
+    {
+        pugi::xml_node group = root.append_child(pugi::as_utf8(groupName).c_str());
+        for (const OxDetailListCategoryInfo& info : entries)
+            writtenCount += WriteCategory(group, pDoc, info) ? 1 : 0;
+    }
+    // A list export that found none of its categories has nothing to say.
+    if (!categories.empty() && writtenCount == 0)
+        return OxUiTableTr(L"没有可导出的类别");
+    std::ostringstream content;
+    document.save(content, "\t", pugi::format_indent, pugi::encoding_auto);
+    std::wstring systemReason;
+    if (!tolv::FileSystem::WriteFileAtomically(path, content.str(), systemReason))
+        return OxUiTableTr(L"无法写入文件：") + path + L"（" + systemReason + L"）";
+    return std::wstring();
+}
+
+OxDetailListCategoryOfParameters::CategoryGroups
+OxDetailListCategoryOfParameters::GroupsToWrite(const std::vector<OxDetailListCategoryInfo>& categories) const
+{
+    if (categories.empty())
+        return m_categoryGroups;
+    CategoryGroups groups;
+    for (const auto& [groupName, entries] : m_categoryGroups)
+    {
+        std::vector<OxDetailListCategoryInfo> listed;
+        std::copy_if(entries.begin(), entries.end(), std::back_inserter(listed),
+                     [&categories](const OxDetailListCategoryInfo& entry)
+                     { return ListsCategory(categories, entry.GetCategoryUid()); });
+        if (!listed.empty())
+            groups[groupName] = listed;
+    }
+    for (const OxDetailListCategoryInfo& info : categories)
+    {
+        const bool inCatalogue = std::any_of(groups.begin(), groups.end(),
+                                             [&info](const auto& group)
+                                             { return ListsCategory(group.second, info.GetCategoryUid()); });
+        if (!inCatalogue)
+            OX_UI_WARN(L"类别不在类别目录中，未导出：" + info.GetCategoryUid().GetGuidString());
+    }
+    return groups;
+}
+
+bool OxDetailListCategoryOfParameters::WriteCategory(pugi::xml_node& group, const tolv::IDocument* pDoc,
+                                                     const OxDetailListCategoryInfo& info) const
+{
+    const tolv::UniIdentity& categoryUid = info.GetCategoryUid();
+    const tolv::ICategory* pCategory = tolv::ICategoryLibrary::Get(pDoc)->GetCategory(categoryUid);
+    if (!pCategory)
+    {
+        OX_UI_WARN(L"curCategory为空");
+        return false;
+    }
+    pugi::xml_node category = group.append_child("Category");
+    SetAttribute(category, "Name",
+                 OxCategoryReplacementUtils::GetReplacedCategoryName(pCategory->GetName(), categoryUid));
+    SetAttribute(category, "Guid", categoryUid.GetGuidString());
+    SetAttribute(category, "Display", L"1");
+    WriteFamilyTypeParameters(category, pDoc, info.GetTopCategoryUid());
+    const std::vector<tolv::IElement*> elements = RilpDocUtils::GetElementsByCategory(pDoc, categoryUid);
+    WriteElementParameters(category, elements, false);
+    WriteElementParameters(category, elements, true);
+    return true;
+}
+
+void OxDetailListCategoryOfParameters::WriteFamilyTypeParameters(
+    pugi::xml_node& category, const tolv::IDocument* pDoc, const tolv::UniIdentity& topCategoryUid) const
+{
+    std::set<std::wstring> seenDefinitions;
+    for (const tolv::IElement* pElement : pDoc->GetElementsByCategory(topCategoryUid))
+    {
+        const tolv::IFamily* pFamily = tolv::quick_cast<tolv::IFamily>(pElement);
+        if (!pFamily)
+            continue;
+        const std::vector<const tolv::IFamilyType*> familyTypes = pFamily->GetFamilyTypes();
+        if (familyTypes.empty())
+            OX_UI_WARN(L"familyTypes为空");
+        for (const tolv::IFamilyType* pFamilyType : familyTypes)
+        {
+            if (!pFamilyType)
+            {
+                OX_UI_WARN(L"pFamilyType为空");
+                continue;
+            }
+            for (const tolv::IParameter* pParameter : pFamilyType->GetParameters())
+            {
+                if (!pParameter)
+                {
+                    OX_UI_WARN(L"pParameter为空");
+                    continue;
+                }
+                if (!seenDefinitions.insert(pParameter->GetParameterDefinitionUid().GetGuidString()).second)
+                    continue;
+                WriteDefinedParameter(category, false, *pParameter, pFamilyType->GetName());
+            }
+        }
+    }
+}
+
+void OxDetailListCategoryOfParameters::WriteElementParameters(pugi::xml_node& category,
+                                                              const std::vector<tolv::IElement*>& elements,
+                                                              bool typePass) const
+{
+    std::set<std::wstring> seenDefinitions;
+    for (const tolv::IElement* pElement : elements)
+    {
+        const tolv::IElementBasicInformation* pInfo = pElement ? pElement->GetBasicInformation() : nullptr;
+        if (!pInfo)
+        {
+            OX_UI_WARN(L"pElement或其基本信息为空");
+            continue;
+        }
+        // Each pass writes the parameters of the element that carries them: the instance or its type.
+        const tolv::IElement* pCarrier = typePass ? pInfo->GetTypeElement() : pElement;
+        const tolv::IElementParameters* pParameters = pCarrier ? pCarrier->GetElementParameters() : nullptr;
+        if (!pParameters)
+        {
+            OX_UI_WARN(typePass ? L"类型或其参数为空" : L"pElementParameters为空");
+            continue;
+        }
+        for (const tolv::IParameter* pParameter : pParameters->GetAllParameters())
+        {
+            if (!pParameter || !pParameter->IsValidParameter())
+            {
+                OX_UI_WARN(L"参数无效");
+                continue;
+            }
+            if (!seenDefinitions.insert(pParameter->GetParameterDefinitionUid().GetGuidString()).second)
+                continue;
+            if (typePass)
+                WriteTypeParameter(category, *pParameter, ElementName(pCarrier));
+            else
+                WriteDefinedParameter(category, true, *pParameter, pInfo->GetName());
+        }
+    }
+}
+
+void OxDetailListCategoryOfParameters::WriteDefinedParameter(pugi::xml_node& category, bool instance,
+                                                             const tolv::IParameter& parameter,
+                                                             const std::wstring& ownerName) const
+{
+    const tolv::IParameterDefinition* pDefinition = parameter.GetParameterDefinition();
+    pugi::xml_node node = category.append_child(instance ? "InstanceParameter" : "FamilyTypeParameter");
+    SetAttribute(node, "Name", parameter.GetName());
+    if (instance)
+        SetAttribute(node, "DefineName", pDefinition ? pDefinition->GetName() : std::wstring());
+    SetAttribute(node, "ParameterId", parameter.GetParameterDefinitionUid().GetGuidString());
+    if (!pDefinition)
+    {
+        OX_UI_WARN(L"pParameterDefinition为空");
+        SetAttribute(node, "ValueType", L"");
+        return;
+    }
+    SetAttribute(node, "ValueType", DefinitionValueTypeText(*pDefinition));
+    SetAttribute(node, instance ? "InstanceName" : "TypeName", ownerName);
+}
+
+void OxDetailListCategoryOfParameters::WriteTypeParameter(pugi::xml_node& category,
+                                                          const tolv::IParameter& parameter,
+                                                          const std::wstring& typeName) const
+{
+    pugi::xml_node node = category.append_child("TypeParameter");
+    SetAttribute(node, "Name", parameter.GetName());
+    SetAttribute(node, "ParameterId", parameter.GetParameterDefinitionUid().GetGuidString());
+    SetAttribute(node, "ValueType", GetValueTypeText(GetParametertValueType(parameter.Clone())));
+    SetAttribute(node, "TypeName", typeName);
 }
 
 int OxDetailListCategoryOfParameters::GetParametertValueType(

@@ -14,8 +14,10 @@ class xml_node;
 
 namespace tolv
 {
+class IDocument;
+class IElement;
 class IParameter;
-}
+} // namespace tolv
 
 namespace ox
 {
@@ -41,6 +43,17 @@ public:
     // sub-categories carry it as their top category.
     const CategoryGroups& GetCategoryGroups() const;
 
+    // Writes the categories with the parameters of their family types, instances and types to
+    // `path`, every group in the order of its name. An empty list writes the whole catalogue; a
+    // non-empty one the listed categories the catalogue holds, each under every group that
+    // holds it. False, with the reason when asked for it, when nothing was written: no
+    // document, a group name that is no XML name, a list of which the catalogue holds no
+    // category the document knows, or a file that cannot be written. The file is replaced
+    // whole or left as it was.
+    bool SaveCategoryOfParamsToXML(tolv::IDocument* pDoc, const std::wstring& path,
+                                   const std::vector<OxDetailListCategoryInfo>& categories,
+                                   std::wstring* pFailureReason = nullptr) const;
+
     // 1 yes/no, 2 integer, 3 decimal, 4 text (also for an invalid parameter), 0 any other storage.
     int GetParametertValueType(const tolv::OwnerPtr<tolv::IParameter>& parameter) const;
     // "1" to "4" for those codes, "0" for any other.
@@ -50,6 +63,24 @@ private:
     void ReadCatalogue(const std::wstring& path);
     std::vector<OxDetailListCategoryInfo> ReadGroup(const pugi::xml_node& group,
                                                     const std::wstring& path) const;
+    // Empty when the file was written, else why not.
+    std::wstring WriteXmlFile(tolv::IDocument* pDoc, const std::wstring& path,
+                              const std::vector<OxDetailListCategoryInfo>& categories) const;
+    // The groups to write, each with the entries to write: all of them, or those of the list.
+    CategoryGroups GroupsToWrite(const std::vector<OxDetailListCategoryInfo>& categories) const;
+    // False when the library does not know the category; it is then left out.
+    bool WriteCategory(pugi::xml_node& group, const tolv::IDocument* pDoc,
+                       const OxDetailListCategoryInfo& info) const;
+    void WriteFamilyTypeParameters(pugi::xml_node& category, const tolv::IDocument* pDoc,
+                                   const tolv::UniIdentity& topCategoryUid) const;
+    // The instance pass, or with `typePass` the pass over the instances' types.
+    void WriteElementParameters(pugi::xml_node& category, const std::vector<tolv::IElement*>& elements,
+                                bool typePass) const;
+    // A "FamilyTypeParameter", or an "InstanceParameter", with the name of its type or instance.
+    void WriteDefinedParameter(pugi::xml_node& category, bool instance, const tolv::IParameter& parameter,
+                               const std::wstring& ownerName) const;
+    void WriteTypeParameter(pugi::xml_node& category, const tolv::IParameter& parameter,
+                            const std::wstring& typeName) const;
 
     CategoryGroups m_categoryGroups;
 };

@@ -12,6 +12,7 @@
 #include "IOxDetailListTable.h"
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
+#include "OxModelViewDlg.h"
 #include "OxSmokeDialogProvider.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,12 +42,17 @@ const std::wstring kListCommands[] = {
     L"OxCreatFormworkContactAreaDetailListCmd",   L"OxConstructionMachineryDetailListCommand",
     L"OxCreatTemporaryFacilityDetailListCommand",
 };
+// The developer commands: they report what the model lacks through developer warnings.
+const std::wstring kDeveloperCommands[] = {L"OxDetailListExportParams",
+                                           L"OxDetailListExportSelectedElementParams"};
 // The command that shows a list again after its configuration was written.
 const std::wstring kDisplayCommand = L"oxCreateDetailListDisplayDialog";
 // The viewer's export button (its object name is its text) and the module's answer to an export.
 const char kExportButton[] = "导出明细表";
 const std::wstring kExportDone = L"导出完成！";
 
+// The panel item's data role that holds the element id of a list.
+constexpr int kModelViewElementIdRole = Qt::UserRole + 1;
 constexpr int kCommandTimeoutMs = 60000;
 constexpr int kIdleRoundsNeeded = 5;
 
@@ -53,10 +61,14 @@ bool IsIdle()
     return tolv::ICommandManager::Get()->GetPendingCommandCount() == 0 && !QApplication::activeModalWidget();
 }
 
+template <std::size_t N> bool IsOneOf(const std::wstring (&commandIds)[N], const std::wstring& commandId)
+{
+    return std::find(std::begin(commandIds), std::end(commandIds), commandId) != std::end(commandIds);
+}
+
 bool IsListCommand(const std::wstring& commandId)
 {
-    return std::find(std::begin(kListCommands), std::end(kListCommands), commandId) !=
-           std::end(kListCommands);
+    return IsOneOf(kListCommands, commandId);
 }
 
 // An .xls file begins as every compound document does.
@@ -91,18 +103,19 @@ int OxSmokeRunner::Run(const QString& modelPath)
         !Check("make the export folder", QDir().mkpath(m_exportFolder), QDir(m_exportFolder).absolutePath()))
         m_exportFolder.clear();
     {
-        // What the commands save without an export folder goes into a folder of this run.
+        // What the commands save besides the exports goes into a folder of this run.
         QTemporaryDir scratch;
-        const QString saveFolder = !m_exportFolder.isEmpty() ? m_exportFolder
-                                   : scratch.isValid()       ? scratch.path()
-                                                             : QString();
-        OxSmokeDialogProvider dialogs(saveFolder);
+        m_scratchFolder = scratch.isValid() ? scratch.path() : QString();
+        OxSmokeDialogProvider dialogs(m_scratchFolder);
         WalkModuleCommands(dialogs);
     }
     SaveAndReopen();
     m_session.Shutdown();
-    const std::size_t warnings = tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size();
-    Check("no developer warning", warnings == 0, QString::number(warnings) + " raised");
+    const std::size_t warnings = WarningCount() - m_developerCommandWarnings;
+    Check("no developer warning", warnings == 0,
+          QString("%1 raised, %2 more by the developer commands")
+              .arg(static_cast<qulonglong>(warnings))
+              .arg(static_cast<qulonglong>(m_developerCommandWarnings)));
     std::printf("smoke: %s\n", m_bPassed ? "passed" : "FAILED");
     return m_bPassed ? 0 : 1;
 }
@@ -136,7 +149,7 @@ void OxSmokeRunner::WalkModuleCommands(OxSmokeDialogProvider& dialogs)
         else if (commandId == kDisplayCommand)
             RunDisplayCommand(commandId);
         else
-            RunOtherCommand(commandId);
+            RunOtherCommand(commandId, dialogs);
     }
 }
 
@@ -176,8 +189,10 @@ bool OxSmokeRunner::RunListCommand(const std::wstring& commandId, OxSmokeDialogP
     const std::size_t savedBefore = dialogs.GetSavedPaths().size();
     const std::size_t messagesBefore = dialogs.GetMessages().size();
     m_bExportViewer = !m_exportFolder.isEmpty();
+    dialogs.SetSaveFolder(m_bExportViewer ? m_exportFolder : m_scratchFolder);
     const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
     m_bExportViewer = false;
+    dialogs.SetSaveFolder(m_scratchFolder);
     const bool made =
         Check("run " + QString::fromStdWString(commandId),
               run.ran && IsIdle() && run.refused == 0 && run.newTables.size() == 1 && run.removedTables == 0,
@@ -232,10 +247,42 @@ bool OxSmokeRunner::RunDisplayCommand(const std::wstring& commandId)
                  RunDetail(run));
 }
 
-bool OxSmokeRunner::RunOtherCommand(const std::wstring& commandId)
+bool OxSmokeRunner::RunOtherCommand(const std::wstring& commandId, OxSmokeDialogProvider& dialogs)
 {
+    // Commands of the panel act on its selection, as a user would have chosen a list there.
+    SelectNewestListInPanel();
+    const std::size_t warningsBefore = WarningCount();
+    const std::size_t savedBefore = dialogs.GetSavedPaths().size();
     const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
-    return Check("run " + QString::fromStdWString(commandId), run.ran && IsIdle(), RunDetail(run));
+    QString detail = RunDetail(run);
+    if (dialogs.GetSavedPaths().size() > savedBefore)
+        detail += ", saved " + dialogs.GetSavedPaths().back();
+    if (IsOneOf(kDeveloperCommands, commandId))
+    {
+        const std::size_t warnings = WarningCount() - warningsBefore;
+        m_developerCommandWarnings += warnings;
+        detail += QString(", %1 developer warning(s) about the model").arg(static_cast<qulonglong>(warnings));
+    }
+    return Check("run " + QString::fromStdWString(commandId), run.ran && IsIdle(), detail);
+}
+
+void OxSmokeRunner::SelectNewestListInPanel()
+{
+    const std::vector<TableKey> tables = GetTables(m_session.GetMainWindow()->GetDocument());
+    OxModelViewDlg* pPanel = m_session.GetMainWindow()->GetModelViewDlg();
+    QTreeWidget* pTree = pPanel ? pPanel->GetTreeWidget() : nullptr;
+    if (!pTree || tables.empty())
+        return;
+    pTree->clearSelection();
+    const QVariant newestId = QVariant::fromValue<qlonglong>(std::get<0>(tables.back()));
+    for (QTreeWidgetItemIterator it(pTree); *it; ++it)
+        if ((*it)->data(0, kModelViewElementIdRole) == newestId)
+            (*it)->setSelected(true);
+}
+
+std::size_t OxSmokeRunner::WarningCount()
+{
+    return tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size();
 }
 
 void OxSmokeRunner::ExportFromViewer(QWidget* modal)

@@ -177,7 +177,9 @@ bool OxDetailListElementCollector::IsWholeProject() const
 
 bool OxDetailListElementCollector::Admits(const tolv::IElement& element) const
 {
-    if (!tolv::quick_cast<tolv::IInstance>(&element))
+    // Generic elements of a listed category (site equipment, say) count like instances; the
+    // category keeps storeys, templates and tables out unless a template lists them.
+    if (!tolv::quick_cast<tolv::IInstance>(&element) && !tolv::quick_cast<tolv::IGenericElement>(&element))
         return false;
     const tolv::IElementBasicInformation* information = element.GetBasicInformation();
     if (!information)

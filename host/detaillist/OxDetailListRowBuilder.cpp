@@ -30,10 +30,12 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t word)
 } // namespace
 
 OxDetailListRowBuilder::OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts,
-                                               OxDetailListWarnings& warnings)
-    : m_plan(std::move(plan)), m_texts(texts), m_warnings(warnings), m_element(m_plan.valueSources.size()),
-      m_totals(m_plan.sumSources.size())
+                                               OxDetailListWarnings& warnings,
+                                               const OxDetailListBuildingOrder* buildingOrder)
+    : m_plan(std::move(plan)), m_texts(texts), m_warnings(warnings), m_buildingOrder(buildingOrder),
+      m_element(m_plan.valueSources.size()), m_totals(m_plan.sumSources.size())
 {
+    m_plan.buildingOrders.resize(m_plan.valueSources.size(), OxDetailListBuildingOrder::Kind::None);
     if (m_plan.merge)
         m_table.assign(1024, 0);
 }
@@ -154,6 +156,40 @@ int OxDetailListRowBuilder::Compare(const OxDetailListValue& a, const OxDetailLi
     return 0;
 }
 
+int OxDetailListRowBuilder::CompareInSlot(const OxDetailListValue& a, const OxDetailListValue& b,
+                                          std::size_t slot) const
+{
+    const std::vector<std::size_t>& ranks = m_buildingRanks[slot];
+    if (!ranks.empty() && a.kind == OxDetailListValue::Text && b.kind == OxDetailListValue::Text &&
+        ranks[a.text] != ranks[b.text])
+        return ranks[a.text] < ranks[b.text] ? -1 : 1;
+    return Compare(a, b);
+}
+
+void OxDetailListRowBuilder::RankInBuildingOrder()
+{
+    m_buildingRanks.assign(m_element.size(), {});
+    if (!m_buildingOrder)
+        return;
+    const std::size_t width = m_element.size();
+    for (std::size_t slot : m_plan.orderSlots)
+    {
+        const OxDetailListBuildingOrder::Kind kind = m_plan.buildingOrders[slot];
+        if (kind == OxDetailListBuildingOrder::Kind::None)
+            continue;
+        std::vector<std::size_t>& ranks = m_buildingRanks[slot];
+        for (std::size_t group = 0; group < m_groups.size(); ++group)
+        {
+            const OxDetailListValue& value = m_values[group * width + slot];
+            if (value.kind != OxDetailListValue::Text)
+                continue;
+            if (ranks.size() <= value.text)
+                ranks.resize(value.text + 1, OxDetailListBuildingOrder::Unnamed);
+            ranks[value.text] = m_buildingOrder->Rank(kind, m_texts.GetText(value.text));
+        }
+    }
+}
+
 void OxDetailListRowBuilder::CloseLevels(std::size_t from, std::size_t lastGroup,
                                          std::vector<std::vector<Sum>>& sums,
                                          std::vector<std::uint64_t>& counts)
@@ -176,18 +212,19 @@ void OxDetailListRowBuilder::CloseLevels(std::size_t from, std::size_t lastGroup
 void OxDetailListRowBuilder::Finish()
 {
     m_texts.RankAll();
+    RankInBuildingOrder();
     std::vector<std::size_t> order(m_groups.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     const std::size_t width = m_element.size();
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b)
-                     {
-                         for (std::size_t slot : m_plan.orderSlots)
-                             if (const int c =
-                                     Compare(m_values[a * width + slot], m_values[b * width + slot]))
-                                 return c < 0;
-                         return false;
-                     });
+    std::stable_sort(
+        order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b)
+        {
+            for (std::size_t slot : m_plan.orderSlots)
+                if (const int c = CompareInSlot(m_values[a * width + slot], m_values[b * width + slot], slot))
+                    return c < 0;
+            return false;
+        });
     std::vector<std::vector<Sum>> levelSums(m_plan.levelCount, std::vector<Sum>(m_plan.sumSources.size()));
     std::vector<std::uint64_t> levelCounts(m_plan.levelCount, 0);
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -197,8 +234,9 @@ void OxDetailListRowBuilder::Finish()
         {
             std::size_t changed = 0;
             while (changed < m_plan.levelCount &&
-                   Compare(m_values[order[i - 1] * width + m_plan.orderSlots[changed]],
-                           m_values[group * width + m_plan.orderSlots[changed]]) == 0)
+                   CompareInSlot(m_values[order[i - 1] * width + m_plan.orderSlots[changed]],
+                                 m_values[group * width + m_plan.orderSlots[changed]],
+                                 m_plan.orderSlots[changed]) == 0)
                 ++changed;
             CloseLevels(changed, order[i - 1], levelSums, levelCounts);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OxDetailListBuildingOrder.h"
 #include "OxDetailListValue.h"
 
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
         std::vector<std::size_t> orderSlots;
         std::size_t levelCount = 0;
         bool merge = false;
+        // Per value slot: whether its texts follow the building's order before natural order.
+        std::vector<OxDetailListBuildingOrder::Kind> buildingOrders;
     };
     struct Sum
     {
@@ -44,7 +47,9 @@ public:
         std::size_t index = 0;   // data rows: the group; subtotal rows: the subtotal
     };
 
-    OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts, OxDetailListWarnings& warnings);
+    // The building order is needed only when the plan orders a slot by it.
+    OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts, OxDetailListWarnings& warnings,
+                           const OxDetailListBuildingOrder* buildingOrder);
 
     // One counted element; `values` indexed by source.
     void Add(const std::vector<OxDetailListValue>& values);
@@ -73,12 +78,17 @@ private:
     void Grow();
     void Accumulate(std::size_t group, const std::vector<OxDetailListValue>& values);
     int Compare(const OxDetailListValue& a, const OxDetailListValue& b) const;
+    // Compare in the order of the value slot: building order first where the plan says so.
+    int CompareInSlot(const OxDetailListValue& a, const OxDetailListValue& b, std::size_t slot) const;
+    void RankInBuildingOrder();
     void CloseLevels(std::size_t from, std::size_t lastGroup, std::vector<std::vector<Sum>>& sums,
                      std::vector<std::uint64_t>& counts);
 
     Plan m_plan;
     OxDetailListTextPool& m_texts;
     OxDetailListWarnings& m_warnings;
+    const OxDetailListBuildingOrder* m_buildingOrder;
+    std::vector<std::vector<std::size_t>> m_buildingRanks; // per value slot, by text id
     std::vector<Group> m_groups;
     std::vector<OxDetailListValue> m_element; // value slots of the element being added
     std::vector<OxDetailListValue> m_values;  // groups x value slots

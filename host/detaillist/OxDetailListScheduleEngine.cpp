@@ -12,6 +12,7 @@
 #include "OxDetailListWarnings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ox
 {
@@ -94,6 +95,8 @@ private:
         {
             column.role = Role::Value;
             column.slot = SlotOf(m_plan.valueSources, source);
+            m_plan.buildingOrders.resize(m_plan.valueSources.size(), OxDetailListBuildingOrder::Kind::None);
+            m_plan.buildingOrders[column.slot] = m_reader.BuildingOrderOf(source);
         }
         return column;
     }
@@ -156,7 +159,13 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
     Planner planner(t, reader, warnings);
     planner.Run();
     const OxDetailListFilter filter(t.GetFilterGroups(), reader, warnings);
-    OxDetailListRowBuilder rows(planner.Plan(), texts, warnings);
+    const std::vector<OxDetailListBuildingOrder::Kind>& orders = planner.Plan().buildingOrders;
+    std::optional<OxDetailListBuildingOrder> buildingOrder;
+    if (std::any_of(orders.begin(), orders.end(),
+                    [](OxDetailListBuildingOrder::Kind kind)
+                    { return kind != OxDetailListBuildingOrder::Kind::None; }))
+        buildingOrder.emplace(document);
+    OxDetailListRowBuilder rows(planner.Plan(), texts, warnings, buildingOrder ? &*buildingOrder : nullptr);
     std::vector<OxDetailListValue> values;
     std::size_t counted = 0;
     for (const tolv::IElement* element : document.GetAllElements())

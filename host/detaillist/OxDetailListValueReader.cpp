@@ -1,5 +1,6 @@
 #include "OxDetailListValueReader.h"
 
+#include "BuiltInParameterUniIdentities.h"
 #include "ICategory.h"
 #include "ICategoryLibrary.h"
 #include "IDocument.h"
@@ -19,6 +20,12 @@
 
 namespace ox
 {
+
+namespace
+{
+// The name the catalogue gives the storey parameter's column.
+constexpr const wchar_t* StoreyKey = L"所属楼层";
+} // namespace
 
 OxDetailListValueReader::OxDetailListValueReader(const tolv::IDocument& document,
                                                  const IOxDetailListTemplate& detailListTemplate,
@@ -101,6 +108,22 @@ bool OxDetailListValueReader::IsSerialNumber(std::size_t source) const
     return m_sources[source].kind == SourceKind::SerialNumber;
 }
 
+OxDetailListBuildingOrder::Kind OxDetailListValueReader::BuildingOrderOf(std::size_t source) const
+{
+    const Source& s = m_sources[source];
+    if (s.kind == SourceKind::FlowSection)
+        return OxDetailListBuildingOrder::Kind::FlowSection;
+    if (s.kind != SourceKind::Parameter)
+        return OxDetailListBuildingOrder::Kind::None;
+    const auto& parameters = m_template.GetParameters();
+    const bool registeredAsStorey = std::any_of(
+        parameters.begin(), parameters.end(),
+        [&](const auto& p)
+        { return p.name == s.key && p.definitionUid == BuiltInParameterUniIdentities::PARAM_STOREY; });
+    return registeredAsStorey || s.key == StoreyKey ? OxDetailListBuildingOrder::Kind::Storey
+                                                    : OxDetailListBuildingOrder::Kind::None;
+}
+
 std::uint32_t OxDetailListValueReader::NameOfCategory(const tolv::UniIdentity& categoryUid) const
 {
     const tolv::ICategoryLibrary* library = tolv::ICategoryLibrary::Get(&m_document);
@@ -145,7 +168,10 @@ OxDetailListValueReader::CategoryState& OxDetailListValueReader::StateOf(const t
     state->categoryName = NameOfCategory(top.IsValid() ? top : categoryUid);
     state->subCategoryName = top.IsValid() && top != categoryUid ? NameOfCategory(categoryUid) : 0;
     for (const std::wstring& key : m_keys)
+    {
         state->lookups.push_back(MakeLookup(categoryUid, key));
+        state->anyByDefinition = state->anyByDefinition || state->lookups.back().definitionUid.IsValid();
+    }
     m_categories.emplace_back(categoryUid, std::move(state));
     return *m_categories.back().second;
 }
@@ -221,7 +247,7 @@ OxDetailListValue OxDetailListValueReader::Convert(const tolv::IParameter& param
 }
 
 void OxDetailListValueReader::ReadParameters(const tolv::IElementParameters* parameters,
-                                             const CategoryState& category,
+                                             const CategoryState& category, Pass pass,
                                              std::vector<OxDetailListValue>& values)
 {
     if (!parameters)
@@ -231,10 +257,14 @@ void OxDetailListValueReader::ReadParameters(const tolv::IElementParameters* par
     {
         if (values[k].kind != OxDetailListValue::Empty)
             continue;
-        if (category.lookups[k].definitionUid.IsValid())
+        const bool byDefinition = category.lookups[k].definitionUid.IsValid();
+        if (pass == Pass::Registered && byDefinition)
             needsUidScan = true;
-        else if (const tolv::IParameter* parameter = parameters->GetParameterByName(m_keys[k]))
-            values[k] = Convert(*parameter, category.lookups[k]);
+        else if (pass == Pass::Registered || byDefinition)
+        {
+            if (const tolv::IParameter* parameter = parameters->GetParameterByName(m_keys[k]))
+                values[k] = Convert(*parameter, category.lookups[k]);
+        }
     }
     if (!needsUidScan)
         return;
@@ -247,17 +277,35 @@ void OxDetailListValueReader::ReadParameters(const tolv::IElementParameters* par
     }
 }
 
-const std::vector<OxDetailListValue>& OxDetailListValueReader::TypeValues(const tolv::IElement& typeElement,
-                                                                          const CategoryState& category)
+const OxDetailListValueReader::TypeValues&
+OxDetailListValueReader::ValuesOfType(const tolv::IElement& typeElement, const CategoryState& category)
 {
     TypeState& type = TypeOf(&typeElement);
-    for (const auto& entry : type.values)
-        if (entry.first == &category)
-            return entry.second;
-    std::vector<OxDetailListValue> values(m_keys.size());
-    ReadParameters(typeElement.GetElementParameters(), category, values);
-    type.values.emplace_back(&category, std::move(values));
-    return type.values.back().second;
+    for (const TypeValues& entry : type.values)
+        if (entry.category == &category)
+            return entry;
+    TypeValues values{&category, std::vector<OxDetailListValue>(m_keys.size()),
+                      std::vector<OxDetailListValue>(m_keys.size())};
+    ReadParameters(typeElement.GetElementParameters(), category, Pass::Registered, values.registered);
+    if (category.anyByDefinition)
+        ReadParameters(typeElement.GetElementParameters(), category, Pass::ByName, values.byName);
+    type.values.push_back(std::move(values));
+    return type.values.back();
+}
+
+void OxDetailListValueReader::ReadKeys(const tolv::IElement& element, const tolv::IElement* typeElement,
+                                       const CategoryState& category, Pass pass)
+{
+    ReadParameters(element.GetElementParameters(), category, pass, m_keyValues);
+    const auto isEmpty = [](const OxDetailListValue& v) { return v.kind == OxDetailListValue::Empty; };
+    if (!typeElement || std::none_of(m_keyValues.begin(), m_keyValues.end(), isEmpty))
+        return;
+    const TypeValues& type = ValuesOfType(*typeElement, category);
+    const std::vector<OxDetailListValue>& typeValues =
+        pass == Pass::Registered ? type.registered : type.byName;
+    for (std::size_t k = 0; k < m_keys.size(); ++k)
+        if (isEmpty(m_keyValues[k]))
+            m_keyValues[k] = typeValues[k];
 }
 
 OxDetailListValue OxDetailListValueReader::Evaluate(const FormulaState& formula,
@@ -295,16 +343,9 @@ void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<Ox
     const CategoryState& category = StateOf(information->GetCategoryUid());
     const tolv::IElement* typeElement = information->GetTypeElement();
     m_keyValues.assign(m_keys.size(), OxDetailListValue());
-    ReadParameters(element.GetElementParameters(), category, m_keyValues);
-    if (typeElement &&
-        std::any_of(m_keyValues.begin(), m_keyValues.end(),
-                    [](const OxDetailListValue& v) { return v.kind == OxDetailListValue::Empty; }))
-    {
-        const std::vector<OxDetailListValue>& typeValues = TypeValues(*typeElement, category);
-        for (std::size_t k = 0; k < m_keys.size(); ++k)
-            if (m_keyValues[k].kind == OxDetailListValue::Empty)
-                m_keyValues[k] = typeValues[k];
-    }
+    ReadKeys(element, typeElement, category, Pass::Registered);
+    if (category.anyByDefinition)
+        ReadKeys(element, typeElement, category, Pass::ByName);
     for (std::size_t k = 0; k < m_keys.size(); ++k)
         m_keyHits[k] += m_keyValues[k].kind != OxDetailListValue::Empty;
     for (std::size_t s = 0; s < m_sources.size(); ++s)

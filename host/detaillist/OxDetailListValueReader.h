@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OxDetailListBuildingOrder.h"
 #include "OxDetailListFormula.h"
 #include "OxDetailListValue.h"
 #include "UniIdentity.h"
@@ -29,8 +30,9 @@ class OxDetailListWarnings;
 // Reads what the cells of a table show for one element. A key names a general field
 // ("数量", "类别", "二级类别", "族名称", "类型名称", "流水段", "序号") or a parameter: the
 // element's own, else its type's, found by the definition the template registered for the
-// name in the element's category (or for every category), else by the name. A formula
-// parameter of the template computes its value from other keys.
+// name in the element's category (or for every category); where neither has that definition,
+// or none is registered, by the name. A formula parameter of the template computes its value
+// from other keys.
 class OxDetailListValueReader
 {
 public:
@@ -45,6 +47,9 @@ public:
     std::size_t GetSourceCount() const { return m_sources.size(); }
     bool IsCount(std::size_t source) const;
     bool IsSerialNumber(std::size_t source) const;
+    // Storey for a key registered as the storey parameter (or named "所属楼层"), flow section
+    // for the general field "流水段".
+    OxDetailListBuildingOrder::Kind BuildingOrderOf(std::size_t source) const;
 
     // values[s] becomes the element's value of source s.
     void Read(const tolv::IElement& element, std::vector<OxDetailListValue>& values);
@@ -88,6 +93,20 @@ private:
         std::uint32_t categoryName = 0;
         std::uint32_t subCategoryName = 0;
         std::vector<Lookup> lookups; // per parameter key
+        bool anyByDefinition = false;
+    };
+    // A key with a registered definition is looked up by it first, on the element and then on
+    // its type; only where neither has it, by the key's name, on the element and then its type.
+    enum class Pass
+    {
+        Registered,
+        ByName
+    };
+    struct TypeValues
+    {
+        const CategoryState* category;
+        std::vector<OxDetailListValue> registered;
+        std::vector<OxDetailListValue> byName;
     };
     // What a type gives its instances: its names, and its parameter values as the instances
     // of each category look them up.
@@ -95,7 +114,7 @@ private:
     {
         std::uint32_t typeName = 0;
         std::uint32_t familyName = 0;
-        std::vector<std::pair<const CategoryState*, std::vector<OxDetailListValue>>> values;
+        std::vector<TypeValues> values;
     };
 
     std::size_t AddSource(SourceKind kind, const std::wstring& key, std::size_t index);
@@ -103,10 +122,11 @@ private:
     Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key) const;
     TypeState& TypeOf(const tolv::IElement* typeElement);
     std::uint32_t FamilyNameOf(const tolv::IElementBasicInformation& typeInformation);
-    const std::vector<OxDetailListValue>& TypeValues(const tolv::IElement& typeElement,
-                                                     const CategoryState& category);
-    void ReadParameters(const tolv::IElementParameters* parameters, const CategoryState& category,
+    const TypeValues& ValuesOfType(const tolv::IElement& typeElement, const CategoryState& category);
+    void ReadParameters(const tolv::IElementParameters* parameters, const CategoryState& category, Pass pass,
                         std::vector<OxDetailListValue>& values);
+    void ReadKeys(const tolv::IElement& element, const tolv::IElement* typeElement,
+                  const CategoryState& category, Pass pass);
     OxDetailListValue Convert(const tolv::IParameter& parameter, const Lookup& lookup);
     OxDetailListValue Evaluate(const FormulaState& formula, const std::vector<OxDetailListValue>& values);
     std::uint32_t NameOfCategory(const tolv::UniIdentity& categoryUid) const;

@@ -11,6 +11,7 @@
 #include "TransactionRecord.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tolv
 {
@@ -53,6 +54,7 @@ Document::Document() = default;
 Document::~Document()
 {
     // Dropping an open transaction's record puts nothing back: the document goes anyway.
+    m_subTransactions.clear();
     m_transaction.reset();
     m_processors.clear();
     m_byCategory.clear();
@@ -62,6 +64,7 @@ Document::~Document()
 
 void Document::Clear()
 {
+    m_subTransactions.clear();
     m_transaction.reset();
     m_byCategory.clear();
     m_order.clear();
@@ -115,8 +118,8 @@ bool Document::DeleteElement(const ElementId& id, int)
     m_isModified = true;
     // Inside a transaction the element stays alive until the transaction ends: a rollback
     // puts it back, and handlers running at commit may still hold it.
-    if (m_transaction)
-        m_transaction->NoteDeleted(std::move(element));
+    if (TransactionRecord* record = Recording())
+        record->NoteDeleted(std::move(element));
     return true;
 }
 
@@ -174,8 +177,8 @@ Element* Document::AddElement(ElementKind kind, const UniIdentity& categoryUid, 
     Element* added = element.get();
     Insert(std::move(element));
     m_isModified = true;
-    if (m_transaction)
-        m_transaction->NoteCreated(newId);
+    if (TransactionRecord* record = Recording())
+        record->NoteCreated(newId);
     return added;
 }
 
@@ -249,16 +252,18 @@ std::unique_ptr<Element> Document::Remove(const ElementId& id)
 void Document::BeforeElementChange(Element& element, int flags)
 {
     m_isModified = true;
-    if (m_transaction && !m_transaction->WasCreatedHere(element.GetId()))
-        m_transaction->Touch(element, flags);
+    TransactionRecord* record = Recording();
+    if (record && !record->WasCreatedHere(element.GetId()))
+        record->Touch(element, flags);
 }
 
 void Document::BeforeExternalObjectChange(Element& element)
 {
     m_isModified = true;
-    if (!m_transaction || m_transaction->WasCreatedHere(element.GetId()))
+    TransactionRecord* record = Recording();
+    if (!record || record->WasCreatedHere(element.GetId()))
         return;
-    TransactionRecord::Snapshot& snapshot = m_transaction->Touch(element, ECF_Data);
+    TransactionRecord::Snapshot& snapshot = record->Touch(element, ECF_Data);
     if (snapshot.externalSaved || snapshot.objectReplaced || !element.GetExternalObject())
         return;
     element.GetExternalObject()->Save(snapshot.externalData);
@@ -268,9 +273,10 @@ void Document::BeforeExternalObjectChange(Element& element)
 void Document::BeforeExternalObjectReplace(Element& element)
 {
     m_isModified = true;
-    if (!m_transaction || m_transaction->WasCreatedHere(element.GetId()))
+    TransactionRecord* record = Recording();
+    if (!record || record->WasCreatedHere(element.GetId()))
         return;
-    TransactionRecord::Snapshot& snapshot = m_transaction->Touch(element, ECF_Data);
+    TransactionRecord::Snapshot& snapshot = record->Touch(element, ECF_Data);
     if (snapshot.objectReplaced)
         return;
     snapshot.originalObject = element.ExchangeExternalObject(OwnerPtr<IExternalObject>());
@@ -294,6 +300,9 @@ void Document::CommitTransaction()
 {
     if (!m_transaction || m_transaction->IsCommitting())
         return;
+    // Sub-transactions still open when the whole commits keep their changes.
+    while (!m_subTransactions.empty())
+        CommitSubTransaction(m_subTransactions.back().serial);
     TransactionRecord& record = *m_transaction;
     record.SetCommitting();
 
@@ -346,9 +355,10 @@ void Document::RaiseElementsChange(int changeType, std::vector<Element*> element
 
 void Document::RunEndOfTransactionProcessors()
 {
-    // A processor may add processors; those run from the next transaction on.
+    // A processor may add processors; those run from the next transaction on. One that removes
+    // processors ends the run early rather than skipping past the end.
     const std::size_t count = m_processors.size();
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count && i < m_processors.size(); ++i)
         m_processors[i]->Execute();
 }
 
@@ -356,13 +366,22 @@ void Document::RollbackTransaction()
 {
     if (!m_transaction)
         return;
+    if (!m_subTransactions.empty())
+        RollbackSubTransaction(m_subTransactions.front().serial);
     std::unique_ptr<TransactionRecord> record = std::move(m_transaction);
-    for (Int64 id : record->GetCreated())
+    Undo(*record);
+}
+
+void Document::Undo(TransactionRecord& record)
+{
+    // Putting things back is no change of the transaction around it.
+    const bool wasUndoing = std::exchange(m_undoing, true);
+    for (Int64 id : record.GetCreated())
         Remove(ElementId(id));
-    for (TransactionRecord::Deleted& entry : record->GetDeleted())
+    for (TransactionRecord::Deleted& entry : record.GetDeleted())
         if (!entry.createdHere)
             Insert(std::move(entry.element));
-    for (auto& entry : record->GetSnapshots())
+    for (auto& entry : record.GetSnapshots())
     {
         Element* element = FindElement(ElementId(entry.first));
         if (!element)
@@ -378,11 +397,65 @@ void Document::RollbackTransaction()
                 TOLV_DEBUG_WARN(L"rollback could not restore an external object: " + error, L"platform", L"");
         }
     }
+    m_undoing = wasUndoing;
 }
 
 void Document::AddEndOfTransactionProcessor(OwnerPtr<IEndOfTransactionProcessor> processor)
 {
     m_processors.push_back(std::move(processor));
+}
+
+bool Document::RemoveEndOfTransactionProcessor(Int64 processorId)
+{
+    const auto found = std::find_if(m_processors.begin(), m_processors.end(),
+                                    [processorId](const OwnerPtr<IEndOfTransactionProcessor>& processor)
+                                    { return processor->GetId() == processorId; });
+    if (found == m_processors.end())
+        return false;
+    m_processors.erase(found);
+    return true;
+}
+
+TransactionRecord* Document::Recording() const
+{
+    if (m_undoing)
+        return nullptr;
+    return m_subTransactions.empty() ? m_transaction.get() : m_subTransactions.back().record.get();
+}
+
+Int64 Document::BeginSubTransaction()
+{
+    if (!m_transaction || m_transaction->IsCommitting())
+        return 0;
+    const Int64 serial = m_nextSubTransactionSerial++;
+    m_subTransactions.push_back({serial, std::make_unique<TransactionRecord>(m_transaction->GetName())});
+    return serial;
+}
+
+bool Document::CommitSubTransaction(Int64 serial)
+{
+    if (m_subTransactions.empty() || m_subTransactions.back().serial != serial)
+        return false;
+    std::unique_ptr<TransactionRecord> record = std::move(m_subTransactions.back().record);
+    m_subTransactions.pop_back();
+    record->MergeInto(*Recording());
+    return true;
+}
+
+void Document::RollbackSubTransaction(Int64 serial)
+{
+    const auto found =
+        std::find_if(m_subTransactions.begin(), m_subTransactions.end(),
+                     [serial](const OpenSubTransaction& open) { return open.serial == serial; });
+    if (found == m_subTransactions.end())
+        return;
+    const std::size_t remaining = static_cast<std::size_t>(found - m_subTransactions.begin());
+    while (m_subTransactions.size() > remaining)
+    {
+        std::unique_ptr<TransactionRecord> record = std::move(m_subTransactions.back().record);
+        m_subTransactions.pop_back();
+        Undo(*record);
+    }
 }
 
 } // namespace tolv

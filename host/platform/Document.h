@@ -83,6 +83,15 @@ public:
     void CommitTransaction();
     void RollbackTransaction();
     void AddEndOfTransactionProcessor(OwnerPtr<IEndOfTransactionProcessor> processor);
+    // False when the document has no processor of that id.
+    bool RemoveEndOfTransactionProcessor(Int64 processorId);
+    // Sub-transactions (through IUserSubTransaction), nested inside the open transaction, each
+    // known by a serial that is never reused: 0 without an open transaction. Committing merges
+    // the innermost into the part around it; rolling back undoes it and every deeper one. A
+    // serial no longer open is refused or ignored.
+    Int64 BeginSubTransaction();
+    bool CommitSubTransaction(Int64 serial);
+    void RollbackSubTransaction(Int64 serial);
 
 private:
     template <typename T>
@@ -93,6 +102,9 @@ private:
     std::unique_ptr<Element> Remove(const ElementId& id);
     void RaiseElementsChange(int changeType, std::vector<Element*> elements, std::vector<ElementId> ids);
     void RunEndOfTransactionProcessors();
+    // Where changes are recorded now: the innermost sub-transaction, else the transaction.
+    TransactionRecord* Recording() const;
+    void Undo(TransactionRecord& record);
 
     RuntimeId m_runtimeId;
     std::wstring m_filePath;
@@ -109,6 +121,14 @@ private:
     std::map<int, std::vector<WeakPtr<IElementsChangeEventHandler>>> m_changeHandlers;
     std::vector<OwnerPtr<IEndOfTransactionProcessor>> m_processors;
     std::unique_ptr<TransactionRecord> m_transaction;
+    struct OpenSubTransaction
+    {
+        Int64 serial = 0;
+        std::unique_ptr<TransactionRecord> record;
+    };
+    std::vector<OpenSubTransaction> m_subTransactions;
+    Int64 m_nextSubTransactionSerial = 1;
+    bool m_undoing = false;
 };
 
 } // namespace tolv

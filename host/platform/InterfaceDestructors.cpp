@@ -32,6 +32,7 @@
 #include "IUiCommonDialogProvider.h"
 #include "IUiDocument.h"
 #include "IUiDocumentViewManager.h"
+#include "IUserSubTransaction.h"
 #include "IUserTransaction.h"
 
 namespace tolv
@@ -69,6 +70,7 @@ IProgressReporterProvider::~IProgressReporterProvider() = default;
 IUiCommonDialogProvider::~IUiCommonDialogProvider() = default;
 IUiDocument::~IUiDocument() = default;
 IUiDocumentViewManager::~IUiDocumentViewManager() = default;
+IUserSubTransaction::~IUserSubTransaction() = default;
 IUserTransaction::~IUserTransaction() = default;
 
 } // namespace tolv

@@ -22,4 +22,38 @@ void TransactionRecord::NoteDeleted(std::unique_ptr<Element> element)
     m_deleted.push_back(Deleted{std::move(element), createdHere});
 }
 
+void TransactionRecord::MergeInto(TransactionRecord& outer)
+{
+    for (auto& entry : m_snapshots)
+    {
+        const Int64 id = entry.first;
+        Snapshot& inner = entry.second;
+        if (outer.m_created.count(id))
+            continue;
+        const auto found = outer.m_snapshots.find(id);
+        if (found == outer.m_snapshots.end())
+        {
+            outer.m_snapshots.emplace(id, std::move(inner));
+            continue;
+        }
+        Snapshot& older = found->second;
+        older.changeFlags |= inner.changeFlags;
+        // The outer part had not touched the external object: its state from before the
+        // sub-transaction is its state from before the whole.
+        if (!older.externalSaved && !older.objectReplaced)
+        {
+            older.externalSaved = inner.externalSaved;
+            older.externalData = std::move(inner.externalData);
+            older.objectReplaced = inner.objectReplaced;
+            older.originalObject = std::move(inner.originalObject);
+        }
+    }
+    for (Deleted& deleted : m_deleted)
+    {
+        deleted.createdHere = deleted.createdHere || outer.WasCreatedHere(deleted.element->GetId());
+        outer.m_deleted.push_back(std::move(deleted));
+    }
+    outer.m_created.insert(m_created.begin(), m_created.end());
+}
+
 } // namespace tolv

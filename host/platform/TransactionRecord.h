@@ -45,6 +45,9 @@ public:
     // The snapshot of an existing element, taken now when it is the first change.
     Snapshot& Touch(Element& element, int flags);
     void NoteDeleted(std::unique_ptr<Element> element);
+    // Hands what this record (a sub-transaction) undoes to the record around it, which keeps
+    // its own, older, state of an element both touched.
+    void MergeInto(TransactionRecord& outer);
 
     const std::unordered_set<Int64>& GetCreated() const { return m_created; }
     std::unordered_map<Int64, Snapshot>& GetSnapshots() { return m_snapshots; }

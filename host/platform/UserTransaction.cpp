@@ -73,4 +73,10 @@ bool UserTransactionUtils::AddEndOfProcessorAfterRegenerateAll(IDocument* docume
     return true;
 }
 
+bool UserTransactionUtils::RemoveEndOfProcessor(IDocument* document, Int64 processorId)
+{
+    auto* own = dynamic_cast<Document*>(document);
+    return own && own->RemoveEndOfTransactionProcessor(processorId);
+}
+
 } // namespace tolv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Int64.h"
 #include "OwnerPtr.h"
 #include "PlatformExport.h"
 
@@ -17,6 +18,9 @@ public:
     // document or a processor.
     static bool AddEndOfProcessorAfterRegenerateAll(IDocument* document,
                                                     OwnerPtr<IEndOfTransactionProcessor> processor);
+    // The document destroys its processor of that id and no longer runs it. False when it has
+    // none or there is no document.
+    static bool RemoveEndOfProcessor(IDocument* document, Int64 processorId);
 };
 
 } // namespace tolv

@@ -25,13 +25,16 @@ struct CellStyle
     std::uint8_t inputMode = InputMode::Free;
     bool dateStyle = false;
     bool wrapText = false;
+    // The fixed decimals of a number entered as text; -1 shows numbers in general.
+    std::int8_t numberDecimals = -1;
 
     bool operator==(const CellStyle& other) const
     {
         return borders == other.borders && borderColor == other.borderColor && backColor == other.backColor &&
                textColor == other.textColor && font == other.font && fontSize == other.fontSize &&
                fontStyle == other.fontStyle && alignment == other.alignment && inputMode == other.inputMode &&
-               dateStyle == other.dateStyle && wrapText == other.wrapText;
+               dateStyle == other.dateStyle && wrapText == other.wrapText &&
+               numberDecimals == other.numberDecimals;
     }
     bool operator!=(const CellStyle& other) const { return !(*this == other); }
 };
@@ -45,6 +48,7 @@ enum class CellKind : std::uint8_t
 
 struct SheetCell
 {
+    // The text; for a number entered as text, that text.
     QString text;
     double number = 0.0;
     CellKind kind = CellKind::Empty;
@@ -65,6 +69,14 @@ struct SheetCell
         text.clear();
         number = value;
         kind = CellKind::Number;
+    }
+    // A number typed as text keeps that text and shows its decimals.
+    void SetEnteredNumber(double value, const QString& entered, int decimals)
+    {
+        text = entered;
+        number = value;
+        kind = CellKind::Number;
+        style.numberDecimals = static_cast<std::int8_t>(decimals);
     }
     void ClearContent()
     {

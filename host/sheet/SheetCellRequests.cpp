@@ -57,6 +57,27 @@ QVariant SetText(SheetControl& control, const SheetCallArgs& args)
     if (!cell)
         return Refused();
     cell->SetText(args.Text(3));
+    cell->style.numberDecimals = -1;
+    return Done();
+}
+
+// S enters a text as a user types it: a plain decimal number becomes a number, shown with
+// the decimals it was typed with, so that the sheet and its exports count with it.
+QVariant EnterText(SheetControl& control, const SheetCallArgs& args)
+{
+    SheetCell* cell = CellArg(control, args);
+    if (!cell)
+        return Refused();
+    const QString text = args.Text(3);
+    double number = 0.0;
+    int decimals = 0;
+    if (ReadEnteredNumber(text, number, decimals))
+    {
+        cell->SetEnteredNumber(number, text, decimals);
+        return Done();
+    }
+    cell->SetText(text);
+    cell->style.numberDecimals = -1;
     return Done();
 }
 
@@ -72,6 +93,7 @@ QVariant SetNumber(SheetControl& control, const SheetCallArgs& args)
     if (!cell)
         return Refused();
     cell->SetNumber(value);
+    cell->style.numberDecimals = -1;
     return Done();
 }
 
@@ -186,7 +208,7 @@ QVariant DrawGridLine(SheetControl& control, const SheetCallArgs& args)
 
 void AddCellRequests(SheetRequestTable& table)
 {
-    table.Add("S(int,int,int,QString)", true, SetText);
+    table.Add("S(int,int,int,QString)", true, EnterText);
     table.Add("SetCellString(int,int,int,QString)", true, SetText);
     table.Add("D(int,int,int,double)", true, SetNumber);
     table.Add("SetCellDouble(int,int,int,double)", true, SetNumber);

@@ -2,6 +2,8 @@
 
 #include <QHashFunctions>
 
+#include <set>
+
 namespace oxsheet
 {
 
@@ -19,7 +21,12 @@ constexpr std::uint16_t AutomaticColor = 0x7FFF;
 constexpr std::uint8_t AutomaticBorder = 64;
 constexpr std::uint8_t SystemForeground = 64;
 constexpr std::uint8_t SystemBackground = 65;
+constexpr std::uint16_t FormatRecord = 0x041E;
 constexpr std::uint16_t DateFormat = 14;
+// Built-in number formats "0" and "0.00"; other fixed decimals get formats of their own.
+constexpr std::uint16_t IntegerFormat = 1;
+constexpr std::uint16_t TwoDecimalsFormat = 2;
+constexpr std::uint16_t FirstOwnFormat = 164;
 // Records 0 to 3 are the default font; index 4 is never used by the format, so the fonts
 // after them are numbered from 5.
 constexpr std::uint16_t DefaultFontRecords = 4;
@@ -84,11 +91,40 @@ std::uint32_t PaletteCode(std::int16_t index, std::uint8_t automatic)
     return index < 0 ? automatic : static_cast<std::uint32_t>(FirstPaletteColor + index);
 }
 
+bool HasOwnFormat(int decimals)
+{
+    return decimals > 0 && decimals != 2;
+}
+
+std::uint16_t NumberFormatOf(const CellStyle& style)
+{
+    if (style.dateStyle)
+        return DateFormat;
+    if (style.numberDecimals < 0)
+        return 0;
+    if (style.numberDecimals == 0)
+        return IntegerFormat;
+    if (style.numberDecimals == 2)
+        return TwoDecimalsFormat;
+    return static_cast<std::uint16_t>(FirstOwnFormat + style.numberDecimals);
+}
+
+void WriteFormat(BiffWriter& writer, int decimals)
+{
+    const QString code = QStringLiteral("0.") + QString(decimals, QLatin1Char('0'));
+    writer.Begin(FormatRecord);
+    writer.U16(static_cast<std::uint16_t>(FirstOwnFormat + decimals));
+    writer.U16(static_cast<std::uint16_t>(code.size()));
+    writer.U8(1); // UTF-16
+    writer.Utf16(code.constData(), code.size());
+    writer.End();
+}
+
 void WriteXf(BiffWriter& writer, std::uint16_t font, const CellStyle* style)
 {
     writer.Begin(XfRecord);
     writer.U16(font);
-    writer.U16(style && style->dateStyle ? DateFormat : 0);
+    writer.U16(style ? NumberFormatOf(*style) : 0);
     // Style XFs: locked, style flag, no parent. Cell XFs: locked, parent style 0.
     writer.U16(style ? 0x0001 : 0xFFF5);
     const std::uint8_t wrap = style && style->wrapText ? 0x08 : 0x00;
@@ -117,9 +153,10 @@ void WriteXf(BiffWriter& writer, std::uint16_t font, const CellStyle* style)
 std::size_t XlsStyleTable::StyleHash::operator()(const CellStyle& style) const
 {
     std::size_t seed = qHashRange(style.borders.begin(), style.borders.end());
-    for (const int field : {int(style.borderColor), int(style.backColor), int(style.textColor),
-                            int(style.font), int(style.fontSize), int(style.fontStyle), int(style.alignment),
-                            int(style.inputMode), int(style.dateStyle), int(style.wrapText)})
+    for (const int field :
+         {int(style.borderColor), int(style.backColor), int(style.textColor), int(style.font),
+          int(style.fontSize), int(style.fontStyle), int(style.alignment), int(style.inputMode),
+          int(style.dateStyle), int(style.wrapText), int(style.numberDecimals)})
         seed = seed * 31 + std::size_t(field);
     return seed;
 }
@@ -174,6 +211,14 @@ void XlsStyleTable::Write(BiffWriter& writer) const
         WriteFont(writer, m_fonts.front());
     for (std::size_t i = 1; i < m_fonts.size(); ++i)
         WriteFont(writer, m_fonts[i]);
+    std::set<int> ownFormats;
+    for (const auto& xf : m_xfs)
+    {
+        if (!xf.first.dateStyle && HasOwnFormat(xf.first.numberDecimals))
+            ownFormats.insert(xf.first.numberDecimals);
+    }
+    for (int decimals : ownFormats)
+        WriteFormat(writer, decimals);
     for (int i = 0; i < StyleXfCount; ++i)
         WriteXf(writer, 0, nullptr);
     const CellStyle plain;

@@ -23,7 +23,7 @@ public:
     explicit XlsStyleTable(const Workbook& workbook);
 
     std::uint16_t XfFor(const CellStyle& style);
-    // FONT, XF, STYLE and PALETTE records.
+    // FONT, FORMAT, XF, STYLE and PALETTE records.
     void Write(BiffWriter& writer) const;
 
 private:

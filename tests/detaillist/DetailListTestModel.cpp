@@ -68,11 +68,12 @@ void DetailListTestModel::SetParameters(tolv::IElement* element,
 }
 
 tolv::ElementId DetailListTestModel::AddStorey(const std::wstring& name,
-                                               const std::vector<std::wstring>& flowSections)
+                                               const std::vector<std::wstring>& flowSections,
+                                               double elevation)
 {
     tolv::IGenericElement* storey = m_document.CreateGenericElement(
         tolv::BuiltInCategoryUniIdentities::BICU_NEW_ELEVATION, name,
-        tolv::OwnerPtr<tolv::IExternalObject>(new ox::Level(name, 0.0, flowSections)));
+        tolv::OwnerPtr<tolv::IExternalObject>(new ox::Level(name, elevation, flowSections)));
     return storey->GetElementId();
 }
 

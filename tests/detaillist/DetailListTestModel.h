@@ -35,7 +35,9 @@ public:
     DetailListTestModel();
 
     tolv::Document& Doc() { return m_document; }
-    tolv::ElementId AddStorey(const std::wstring& name, const std::vector<std::wstring>& flowSections = {});
+    // Elevation in millimetres.
+    tolv::ElementId AddStorey(const std::wstring& name, const std::vector<std::wstring>& flowSections = {},
+                              double elevation = 0.0);
     tolv::ElementId AddFamily(const tolv::UniIdentity& category, const std::wstring& name);
     // A type; with a family, the type names it as its own type.
     tolv::ElementId AddType(const tolv::UniIdentity& category, const std::wstring& name,

@@ -50,11 +50,11 @@ GeneratedBuilding::GeneratedBuilding(std::size_t elementCount, std::uint32_t see
     Random random(seed);
     std::vector<tolv::ElementId> storeys;
     std::vector<std::wstring> storeyNames;
-    // Created from the top down, so that the natural order is not the document order.
+    // Created from the top down, so that the building order is not the document order.
     for (int s = StoreyCount; s >= 1; --s)
     {
         storeyNames.push_back(std::to_wstring(s) + L"F");
-        storeys.push_back(m_model.AddStorey(storeyNames.back(), {L"一段", L"二段"}));
+        storeys.push_back(m_model.AddStorey(storeyNames.back(), {L"一段", L"二段"}, 3000.0 * (s - 1)));
     }
     struct TypeInfo
     {
@@ -111,13 +111,13 @@ TemplateSpec GeneratedBuilding::ConcreteSchedule()
     for (const Kind& kind : Kinds)
         definition.categories.push_back(kind.category);
     definition.columns = {{L"所属楼层", 4, P::PARAM_STOREY, false},
-                    {L"混凝土强度等级", 4, P::PARAM_CONCRETE_STRENGTH_GRADE, false},
-                    {L"类别", 4, {}, false},
-                    {L"二级类别", 4, {}, false},
-                    {L"族名称", 4, {}, false},
-                    {L"类型名称", 4, {}, false},
-                    {L"体积", 3, P::PARAM_VOLUME, true},
-                    {L"数量", 2, {}, true}};
+                          {L"混凝土强度等级", 4, P::PARAM_CONCRETE_STRENGTH_GRADE, false},
+                          {L"类别", 4, {}, false},
+                          {L"二级类别", 4, {}, false},
+                          {L"族名称", 4, {}, false},
+                          {L"类型名称", 4, {}, false},
+                          {L"体积", 3, P::PARAM_VOLUME, true},
+                          {L"数量", 2, {}, true}};
     definition.subtotals = {L"所属楼层", L"混凝土强度等级", L"类别"};
     return definition;
 }

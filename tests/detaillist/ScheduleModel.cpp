@@ -26,9 +26,9 @@ ParameterValue Quantity(const std::wstring& text)
 
 ScheduleModel::ScheduleModel()
 {
-    storey10F = model.AddStorey(L"10F");
-    storey2F = model.AddStorey(L"2F", {L"一段"});
-    storey1F = model.AddStorey(L"1F", {L"一段", L"二段"});
+    storey10F = model.AddStorey(L"10F", {}, 27000.0);
+    storey2F = model.AddStorey(L"2F", {L"一段"}, 3000.0);
+    storey1F = model.AddStorey(L"1F", {L"一段", L"二段"}, 0.0);
     const tolv::ElementId family = model.AddFamily(T::BICU_COLUMN, L"矩形柱");
     const tolv::ElementId kz1 =
         model.AddType(S::BICU_FRAMED_COLUMN, L"KZ1", {Number(P::PARAM_CONCRETE_STRENGTH_GRADE, 4)}, family);

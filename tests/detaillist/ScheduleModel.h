@@ -5,10 +5,10 @@
 namespace detaillisttest
 {
 
-// The small building of the schedule tests: storeys created as 10F, 2F, 1F; framed columns
-// of the types KZ1 (grade C30 on the type) and KZ2 (C35) of the family 矩形柱, a shear wall
-// Q1 with its own grade C40, and a door of type M1 (of the family 平开门, which has a family
-// type M1) that only the door schedules count.
+// The small building of the schedule tests: storeys created as 10F, 2F, 1F (at 27 m, 3 m and
+// 0 m); framed columns of the types KZ1 (grade C30 on the type) and KZ2 (C35) of the family
+// 矩形柱, a shear wall Q1 with its own grade C40, and a door of type M1 (of the family 平开门,
+// which has a family type M1) that only the door schedules count.
 //
 //   element  category  type  storey  flow section  体积   工程量 (text)
 //   e1       框架柱    KZ1   2F      一段          1.5    "2"

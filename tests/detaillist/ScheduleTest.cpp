@@ -106,7 +106,7 @@ const ScheduleCase Cases[] = {
       {L"10F 小计", E, E, E, E, E, L"3.00", L"1"},
       {L"合计", E, E, E, E, E, L"8.50", L"5"}},
      L""},
-    {"merged without subtotals or total row, natural storey order",
+    {"merged without subtotals or total row, storeys in building order",
      Concrete,
      {},
      true,

@@ -4,10 +4,15 @@
 #include "CmdStatusUtils.h"
 #include "IDocument.h"
 #include "InteractionTestSupport.h"
+#include "ParameterExport/OxDetailListExportParamsCommand.h"
+#include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
 #include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
+#include "UI/Command/OxCreateCustomizeDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 #include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
 #include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
+#include "UI/Command/OxExportDetailListCmd.h"
+#include "UI/Command/OxRemoveDetailListCmd.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -50,9 +55,30 @@ struct CommandRow
 };
 
 const CommandRow CommandRows[] = {
+    {L"OxDetailListExportParams",
+     [] { return std::make_unique<ox::OxDetailListExportParamsCommand>(); },
+     true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
+    {L"OxDetailListExportSelectedElementParams",
+     [] { return std::make_unique<ox::OxDetailListExportSelectedElementParamsCmd>(); },
+     true,
+     {false, true, false},
+     {true, true, false},
+     {false, true, false},
+     {false, true, false}},
     {L"OxConstructionMachineryDetailListCommand",
      [] { return std::make_unique<ox::OxCreateConstructionMachineryDetailListCommand>(); },
      true,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {false, true, true}},
+    {L"OxCreatCustomizeDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateCustomizeDetailListCommand>(); },
+     false,
      {false, true, true},
      {true, true, true},
      {false, true, true},
@@ -78,6 +104,20 @@ const CommandRow CommandRows[] = {
      {true, true, true},
      {false, true, true},
      {false, true, true}},
+    {L"oxExportDetailList",
+     [] { return std::make_unique<ox::OxExportDetailListCmd>(); },
+     true,
+     {false, true, false},
+     {true, true, false},
+     {false, true, false},
+     {true, true, false}},
+    {L"oxRemoveDetailList",
+     [] { return std::make_unique<ox::OxRemoveDetailListCmd>(); },
+     false,
+     {false, true, false},
+     {true, true, false},
+     {false, true, false},
+     {true, true, false}},
 };
 
 Answers AnswersIn(AppState state, const ox::RilpCommandBase& command)

@@ -6,6 +6,7 @@
 #include "DebugMessageMgr.h"
 #include "IAction.h"
 #include "IDocumentManager.h"
+#include "Interaction/OxDetailListTemplateBuilder.h"
 #include "ModalDialogDriver.h"
 #include "StrovinCategoryUniIdentities.h"
 #include "UI/Dlg/OxCreateDetailListDlg.h"
@@ -138,6 +139,56 @@ TEST(ConfigDialogCommandWithoutDocumentTest, WarnsAndOpensNothing)
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].message, L"pDoc为空");
     EXPECT_EQ(warnings[0].function, "ox::OxCreateDetailListConfigDialogCmdBase::ExecuteCommand");
+}
+
+// A preset as the preset commands make one: their own identifier and the two hooks.
+class PresetCommand : public ox::OxCreateDetailListConfigDialogCmdBase
+{
+public:
+    explicit PresetCommand(bool goOn) : ox::OxCreateDetailListConfigDialogCmdBase(L"Preset"), m_goOn(goOn) {}
+
+    std::vector<std::string> calls;
+
+protected:
+    bool LogCommandUsage() override
+    {
+        calls.push_back("log");
+        return m_goOn;
+    }
+    void CustomizeTemplateBuilder(ox::OxDetailListTemplateBuilder* pTemplateBuilder) override
+    {
+        calls.push_back("customize");
+        pTemplateBuilder->SetName(L"预设明细表");
+    }
+
+private:
+    bool m_goOn;
+};
+
+TEST_F(ConfigDialogCommandTest, APresetFillsTheBuilderBeforeTheDialogOpens)
+{
+    PresetCommand preset(true);
+    EXPECT_EQ(preset.GetCommandId(), L"Preset");
+    const std::optional<Shown> shown = RunCommand(preset, {});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name, L"预设明细表");
+    EXPECT_EQ(preset.calls, (std::vector<std::string>{"log", "customize"}));
+}
+
+TEST(ConfigDialogCommandWithoutDocumentTest, TheUsageHookRunsFirstAndCanStopTheCommand)
+{
+    ASSERT_EQ(tolv::IDocumentManager::Get()->GetCurrentDocument(), nullptr);
+    for (const bool goOn : {true, false})
+    {
+        SCOPED_TRACE(goOn);
+        tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+        PresetCommand preset(goOn);
+        EXPECT_FALSE(RunCommand(preset, {}));
+        EXPECT_EQ(preset.calls, std::vector<std::string>{"log"});
+        // Without a document the command stops after logging, with a warning; a hook that
+        // says no stops it before anything else.
+        EXPECT_EQ(tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size(), goOn ? 1u : 0u);
+    }
 }
 
 } // namespace

@@ -435,4 +435,15 @@ TEST_F(CreateDialogTest, CategoriesTheLibraryLacksOrNamesTwice)
     EXPECT_EQ(SelectionText(*pBuilder), "组: 剪力墙 框架柱 ? 墙");
 }
 
+TEST_F(CreateDialogTest, AGroupWithAnEmptyChoiceShowsNoMark)
+{
+    ox::OxDetailListTemplateBuilder* pBuilder = nullptr;
+    tolv::OwnerPtr<ox::OxDetailListTemplateBuilder> opBuilder = MakeBuilder(pBuilder);
+    opBuilder->GetCategoryAndParamBuilder()->GetSelectedCategories()[L"基础"] = {};
+    ox::OxCreateDetailListDlg dialog(std::move(opBuilder), m_document.Get(), nullptr);
+    EXPECT_EQ(
+        TreeMarks(CategoryTree(dialog)),
+        "主体结构:0 墙:0 剪力墙:0 其他墙:0 柱:0 框架柱:0 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0");
+}
+
 } // namespace

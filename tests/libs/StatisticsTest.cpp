@@ -97,3 +97,23 @@ TEST(StatisticsTest, DefinitionsAndOrderCoverEveryStatisticalParameter)
     EXPECT_EQ(GetParamDef_StatisticalCycleUnitPrice()->GetUid(), P::PARAM_STATISTICAL_CYCLE_UNIT_PRICE);
     EXPECT_EQ(GetParamDef_StatisticalQuantity()->GetName(), L"工程数量");
 }
+
+TEST(StatisticsTest, EachCallWithAnElementIsRecordedInOrder)
+{
+    oxtest::TestModel model;
+    tolv::IInstance* pCrane = model.AddInstance(S::OX_TOWER_CRANE, L"塔吊1");
+    Utils::ClearRecordedCalls();
+    Utils::AddParameters(pCrane);
+    Utils::SwitchParameters(pCrane);
+    Utils::UpdateParameters(pCrane);
+    Utils::UpdateParameters(nullptr);
+    std::vector<std::wstring> operations;
+    for (const ox::OxStatisticalParametersCall& call : Utils::GetRecordedCalls())
+    {
+        EXPECT_EQ(call.elementId, pCrane->GetElementId());
+        operations.push_back(call.operation);
+    }
+    EXPECT_EQ(operations, (std::vector<std::wstring>{L"Add", L"Switch", L"Update"}));
+    Utils::ClearRecordedCalls();
+    EXPECT_TRUE(Utils::GetRecordedCalls().empty());
+}

@@ -1,6 +1,7 @@
 // Loads the add-in the way the host does (dlopen), drives its entry points and unloads it,
 // watching what it registers with the host at each stage.
 
+#include "BuiltInCategoryUniIdentities.h"
 #include "DebugMessageMgr.h"
 #include "GuidUtils.h"
 #include "HostProbes.h"
@@ -8,11 +9,13 @@
 #include "IDocumentManager.h"
 #include "IOxDetailListPreUpdateEventArgs.h"
 #include "IOxDetailListPreUpdateEventMgr.h"
+#include "IUserTransaction.h"
 #include "JournalUtils.h"
 #include "KelDocUpgradeManager.h"
 #include "KelDocUpgrader.h"
 #include "ModuleTestDocument.h"
 #include "OxModelViewDlg.h"
+#include "OxStatisticalParametersUtils.h"
 #include "TranslatorManager.h"
 
 #include <QDir>
@@ -31,9 +34,15 @@ namespace
 {
 
 // The commands of the module written so far, in the order of registration.
-const std::vector<std::wstring> ModuleCommandIds = {
-    L"OxConstructionMachineryDetailListCommand", L"oxCreateDetailListConfigDialog",
-    L"oxCreateDetailListDisplayDialog", L"OxCreatTemporaryFacilityDetailListCommand"};
+const std::vector<std::wstring> ModuleCommandIds = {L"OxDetailListExportParams",
+                                                    L"OxDetailListExportSelectedElementParams",
+                                                    L"OxConstructionMachineryDetailListCommand",
+                                                    L"OxCreatCustomizeDetailListCommand",
+                                                    L"oxCreateDetailListConfigDialog",
+                                                    L"oxCreateDetailListDisplayDialog",
+                                                    L"OxCreatTemporaryFacilityDetailListCommand",
+                                                    L"oxExportDetailList",
+                                                    L"oxRemoveDetailList"};
 
 int CountWarningsRaisedIn(const std::string& sourceFileName)
 {
@@ -169,6 +178,17 @@ void ExpectNothingWithPanelOrJournal(const ox::IModelViewDlg& panel)
     EXPECT_TRUE(tolv::JournalUtils::GetJournalRecordEventReceivers().empty());
 }
 
+// How many calls the statistics library gets for a machine added in a transaction of the document.
+size_t StatisticsCallsForAnAddedMachine(ModuleTestDocument& document)
+{
+    ox::OxStatisticalParametersUtils::ClearRecordedCalls();
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(document.Get(), L"添加", true);
+    document.AddInstance(tolv::BuiltInCategoryUniIdentities::BICU_CONSTRUCTION_MACHINERY, L"塔吊");
+    opTransaction->Commit();
+    return ox::OxStatisticalParametersUtils::GetRecordedCalls().size();
+}
+
 using EntryPoint = void (*)();
 
 EntryPoint Resolve(void* library, const char* name)
@@ -232,12 +252,18 @@ void RunLoadScenario()
         EXPECT_EQ(CountModuleDocumentEventHandlers(), 1);
     }
 
+    // A document open across the unload: looked after while the module is there.
+    ModuleTestDocument openDocument;
+    EXPECT_EQ(StatisticsCallsForAnAddedMachine(openDocument), 1u);
+
     // Unloading without UnInitializeAddin: the registration manager takes its set back itself,
     // after the document-event handler is gone and while the formwork handler still is there.
     panel.log.clear();
     ASSERT_EQ(dlclose(library), 0);
     {
         SCOPED_TRACE("unloaded");
+        // Its upkeep left with the library: a transaction calls none of the module's code.
+        EXPECT_EQ(StatisticsCallsForAnAddedMachine(openDocument), 0u);
         EXPECT_EQ(panel.log,
                   (std::vector<std::string>{
                       "refresh handler removed, formwork handlers 1, document-event handlers 0",

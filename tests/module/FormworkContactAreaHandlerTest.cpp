@@ -103,7 +103,7 @@ TEST_F(FormworkContactArea, StoresTheNearestWholeNumberAndKeepsTheValueOfAZeroAr
     const tolv::RecordingProgressProvider::Record record = m_progress.GetRecords().front();
     EXPECT_EQ(record.title, L"模板接触面积计算");
     EXPECT_EQ(record.texts, std::vector<std::wstring>{L"模板接触面积计算..."});
-    EXPECT_EQ(record.values, (std::vector<double>{0, 33, 66}));
+    EXPECT_EQ(record.values, (std::vector<double>{0, 33, 66, 100}));
     EXPECT_TRUE(record.finished);
 }
 
@@ -141,21 +141,27 @@ TEST_F(FormworkContactArea, ReachesEachConcreteElementOnceByIdOrCategory)
     EXPECT_TRUE(WarningLog::Messages().empty());
     ASSERT_EQ(m_progress.GetRecords().size(), 1u);
     // Three slabs, the door left out: one progress step per element reached.
-    EXPECT_EQ(m_progress.GetRecords().front().values, (std::vector<double>{0, 33, 66}));
+    EXPECT_EQ(m_progress.GetRecords().front().values, (std::vector<double>{0, 33, 66, 100}));
 }
 
-TEST_F(FormworkContactArea, ShowsZeroProgressThroughoutForMoreThanAHundredElements)
+TEST_F(FormworkContactArea, ProgressAdvancesWithTheShareDoneAndReachesAHundredOnLargeModels)
 {
     UseFields({L"模板接触面积"});
     m_args.categoryUids = {S::BICU_CUSHION};
-    for (int i = 0; i < 150; ++i)
+    const int count = 150;
+    for (int i = 0; i < count; ++i)
         AddSlab(1, S::BICU_CUSHION);
 
     RaisePreUpdate();
 
     ASSERT_EQ(m_progress.GetRecords().size(), 1u);
     const tolv::RecordingProgressProvider::Record record = m_progress.GetRecords().front();
-    EXPECT_EQ(record.values, std::vector<double>(150, 0.0));
+    std::vector<double> expected;
+    for (int done = 0; done < count; ++done)
+        expected.push_back(done * 100 / count);
+    expected.push_back(100);
+    EXPECT_EQ(record.values, expected);
+    EXPECT_EQ(record.values[75], 50);
     EXPECT_TRUE(record.finished);
 }
 

@@ -1,4 +1,5 @@
 #include "BuiltInCategoryUniIdentities.h"
+#include "Event/OxDetailListChangeEventElementFilter.h"
 #include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
@@ -6,7 +7,9 @@
 #include "IUserTransaction.h"
 #include "ModelViewDlgEventArgs.h"
 #include "ModuleTestDocument.h"
+#include "OxDetailListUiUtils.h"
 #include "OxModelViewDlg.h"
+#include "ScriptedDialogProvider.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -27,6 +30,16 @@ struct ChildItem
 std::ostream& operator<<(std::ostream& out, const ChildItem& item)
 {
     return out << item.text.toStdString() << " #" << item.id;
+}
+
+// Renames the table in a transaction of its own, as a change made outside the panel.
+void RenameTable(const ModuleTestDocument& document, const ModuleTestDocument::DetailList& list,
+                 const std::wstring& name)
+{
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(document.Get(), L"改名", true);
+    list.pTable->SetName(name);
+    opTransaction->Commit();
 }
 
 class ModelViewDlgRefresh : public ::testing::Test
@@ -54,13 +67,6 @@ protected:
     qlonglong IdOf(const ModuleTestDocument::DetailList& list) const
     {
         return list.pTable->GetElementId().AsInt64();
-    }
-    void Rename(const ModuleTestDocument::DetailList& list, const std::wstring& name)
-    {
-        tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
-            tolv::IUserTransaction::Create(m_document.Get(), L"改名", true);
-        list.pTable->SetName(name);
-        opTransaction->Commit();
     }
 
     Handler::NodeConstants m_nodeConstants;
@@ -99,10 +105,10 @@ TEST_F(ModelViewDlgRefresh, KeepsMatchingItemsAndReplacesThoseRenamedElsewhere)
     Root()->child(1)->setData(0, ItemMarkRole, "B");
 
     // Renamed through the panel: the item's text already says so.
-    Rename(a, L"C表");
+    RenameTable(m_document, a, L"C表");
     Root()->child(0)->setText(0, "C表");
     // Renamed elsewhere.
-    Rename(b, L"D表");
+    RenameTable(m_document, b, L"D表");
     Refresh();
 
     EXPECT_EQ(Children(), (std::vector<ChildItem>{{"C表", IdOf(a)}, {"D表", IdOf(b)}}));
@@ -158,6 +164,133 @@ TEST_F(ModelViewDlgRefresh, ActsOnPanelEventsOfTypeOneForTheCurrentDocument)
     QTreeWidgetItem* pRoot = m_handler.FindTopLevelItemByText(pTree, "明细表");
     ASSERT_NE(pRoot, nullptr);
     EXPECT_EQ(pRoot->childCount(), 1);
+}
+
+// The application's panel watching the document, with the module's refresh handler and change
+// filter: each change of the document's tables is followed by the refresh the panel runs.
+class ModelViewPanelReconciliation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_a = m_document.AddDetailList(L"A表");
+        m_b = m_document.AddDetailList(L"B表");
+        tolv::IDocumentManager::Get()->ActivateDocument(m_document.Get());
+        m_panel.AddRefreshEventHandler(&m_handler);
+        m_panel.AddChangeEventElementFilter(tolv::MakeOwner<ox::OxDetailListChangeEventElementFilter>(
+            &m_panel, L"OxDetailListChangeEventElementFilter"));
+        m_panel.SetDocument(m_document.Get());
+    }
+    void TearDown() override { m_panel.RemoveRefreshEventHandler(&m_handler); }
+
+    // Runs the refresh the panel queued after a change; false when it queued none.
+    bool RunQueuedRefresh()
+    {
+        if (!m_panel.IsRefreshPending())
+            return false;
+        m_panel.Refresh();
+        return true;
+    }
+    QTreeWidgetItem* Root() { return m_handler.FindTopLevelItemByText(m_panel.GetTreeWidget(), "明细表"); }
+    QStringList Names()
+    {
+        QStringList names;
+        for (int i = 0; Root() && i < Root()->childCount(); ++i)
+            names << Root()->child(i)->text(0);
+        return names;
+    }
+    QTreeWidgetItem* ItemOf(const QString& name)
+    {
+        for (int i = 0; Root() && i < Root()->childCount(); ++i)
+        {
+            if (Root()->child(i)->text(0) == name)
+                return Root()->child(i);
+        }
+        return nullptr;
+    }
+    // Marks each item, so that a kept item can be told from a new one at the same address.
+    void MarkItems()
+    {
+        for (int i = 0; i < Root()->childCount(); ++i)
+            Root()->child(i)->setData(0, ItemMarkRole, Root()->child(i)->text(0));
+    }
+    bool IsKept(QTreeWidgetItem* pBefore, const QString& name)
+    {
+        return ItemOf(name) == pBefore && pBefore->data(0, ItemMarkRole).toString() == name;
+    }
+    void Remove(const QString& name)
+    {
+        m_dialogs.QueueMessageBoxAnswer(1);
+        ox::DetailListUiUtils::RemoveDetailList(ItemOf(name));
+    }
+
+    Handler::NodeConstants m_nodeConstants;
+    ModuleTestDocument m_document;
+    ModuleTestDocument::DetailList m_a;
+    ModuleTestDocument::DetailList m_b;
+    ox::OxModelViewDlg m_panel{L"oxModelViewDlgTest"};
+    Handler m_handler;
+    tolv::ScriptedDialogProvider m_dialogs;
+};
+
+TEST_F(ModelViewPanelReconciliation, AddedRemovedAndRenamedListsChangeOnlyTheirOwnItems)
+{
+    ASSERT_EQ(Names(), (QStringList{"A表", "B表"}));
+    MarkItems();
+    QTreeWidgetItem* pA = ItemOf("A表");
+    QTreeWidgetItem* pB = ItemOf("B表");
+
+    const auto c = m_document.AddDetailList(L"C表");
+    ASSERT_TRUE(RunQueuedRefresh());
+    EXPECT_EQ(Names(), (QStringList{"A表", "B表", "C表"}));
+    EXPECT_TRUE(IsKept(pA, "A表"));
+    EXPECT_TRUE(IsKept(pB, "B表"));
+    EXPECT_EQ(ItemOf("C表")->data(0, ox::ModelViewElementIdRole).toLongLong(),
+              c.pTable->GetElementId().AsInt64());
+
+    MarkItems();
+    QTreeWidgetItem* pC = ItemOf("C表");
+    Remove("B表");
+    ASSERT_TRUE(RunQueuedRefresh());
+    EXPECT_EQ(Names(), (QStringList{"A表", "C表"}));
+    EXPECT_TRUE(IsKept(pA, "A表"));
+    EXPECT_TRUE(IsKept(pC, "C表"));
+
+    RenameTable(m_document, m_a, L"D表");
+    ASSERT_TRUE(RunQueuedRefresh());
+    EXPECT_EQ(Names(), (QStringList{"C表", "D表"}));
+    EXPECT_TRUE(IsKept(pC, "C表"));
+    EXPECT_FALSE(ItemOf("D表")->data(0, ItemMarkRole).isValid());
+    EXPECT_EQ(ItemOf("D表")->data(0, ox::ModelViewElementIdRole).toLongLong(),
+              m_a.pTable->GetElementId().AsInt64());
+}
+
+TEST_F(ModelViewPanelReconciliation, RemovingTheLastListTakesTheNodeAway)
+{
+    QTreeWidgetItem* pOther = new QTreeWidgetItem(QStringList{"楼层"});
+    m_panel.GetTreeWidget()->addTopLevelItem(pOther);
+    Remove("A表");
+    ASSERT_TRUE(RunQueuedRefresh());
+    EXPECT_EQ(Names(), QStringList{"B表"});
+    Remove("B表");
+    ASSERT_TRUE(RunQueuedRefresh());
+    EXPECT_EQ(Root(), nullptr);
+    ASSERT_EQ(m_panel.GetTreeWidget()->topLevelItemCount(), 1);
+    EXPECT_EQ(m_panel.GetTreeWidget()->topLevelItem(0), pOther);
+}
+
+TEST_F(ModelViewPanelReconciliation, AChangeOfAnotherElementQueuesNoRefreshAndKeepsEveryItem)
+{
+    MarkItems();
+    QTreeWidgetItem* pA = ItemOf("A表");
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(m_document.Get(), L"加构件", true);
+    m_document.AddInstance(tolv::BuiltInCategoryUniIdentities::BICU_CONSTRUCTION_MACHINERY, L"塔吊");
+    opTransaction->Commit();
+    EXPECT_FALSE(RunQueuedRefresh());
+    m_panel.Refresh();
+    EXPECT_TRUE(IsKept(pA, "A表"));
+    EXPECT_EQ(Names(), (QStringList{"A表", "B表"}));
 }
 
 } // namespace

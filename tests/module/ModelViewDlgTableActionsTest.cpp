@@ -2,6 +2,7 @@
 
 #include "BuiltInCategoryUniIdentities.h"
 #include "CommandBase.h"
+#include "Document.h"
 #include "Event/OxDetailListModelViewDlgContextMenuEventHandler.h"
 #include "Event/OxDetailListModelViewDlgDeleteKeyEventHandler.h"
 #include "Event/OxDetailListModelViewDlgDoubleClickEventHandler.h"
@@ -16,14 +17,21 @@
 #include "IOxDetailListTemplate.h"
 #include "IUserTransaction.h"
 #include "JournalUtils.h"
+#include "ModalDialogDriver.h"
 #include "ModelViewDlgEventArgs.h"
 #include "ModuleTestDocument.h"
+#include "OxDetailListUtil.h"
 #include "OxModelViewDlg.h"
+#include "RegisterSheetControls.h"
 #include "ScriptedDialogProvider.h"
+#include "StringUtil.h"
+#include "UI/Dlg/OxDetailListWidget.h"
+#include "UI/Dlg/OxDetailListWidgetOperaterDlg.h"
 #include "WarningLog.h"
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -175,6 +183,37 @@ TEST_F(ModelViewDlgTableActions, RenameRefusesAnInvalidNameWithTheChecksMessage)
     EXPECT_EQ(m_dialogs.GetCalls()[1].buttonSet, 1);
 }
 
+TEST_F(ModelViewDlgTableActions, RenameToItsOwnNameChangesNothingAndSaysNothing)
+{
+    struct Case
+    {
+        const wchar_t* entered;
+        std::wstring name;    // of the first list afterwards
+        std::size_t messages; // message boxes shown
+        bool modified;        // the document afterwards
+    };
+    const Case cases[] = {
+        {L" A表 ", L"A表", 0, false},
+        {L"B表", L"A表", 1, false},
+        {L"C表", L"C表", 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(tolv::StringUtil::ToString(c.entered));
+        m_dialogs.ClearCalls();
+        dynamic_cast<tolv::Document*>(m_document.Get())->SetModified(false);
+        Select({ItemOf(QString::fromStdWString(m_first.pTable->GetName()))});
+        m_dialogs.QueueInputBoxAnswer(1, c.entered);
+        if (c.messages > 0)
+            m_dialogs.QueueMessageBoxAnswer(1);
+        Trigger("重命名(&R)");
+        EXPECT_EQ(m_first.pTable->GetName(), c.name);
+        EXPECT_EQ(m_first.pTemplate->GetName(), c.name);
+        EXPECT_EQ(m_dialogs.GetCalls().size(), 1 + c.messages);
+        EXPECT_EQ(m_document.Get()->IsModified(), c.modified);
+    }
+}
+
 TEST_F(ModelViewDlgTableActions, RenameInsideAnOpenTransactionLeavesItToItsOwner)
 {
     Select({ItemOf("A表")});
@@ -200,12 +239,15 @@ TEST_F(ModelViewDlgTableActions, CancellingTheRenameChangesNothing)
 
 TEST_F(ModelViewDlgTableActions, CopyMakesATableWithItsOwnCopyOfTheTemplate)
 {
+    const std::wstring expectedName = ox::OxDetailListUtil::GetAvailableTableName(m_document.Get(), L"A表");
+    ASSERT_FALSE(expectedName.empty());
     Select({ItemOf("A表")});
     Trigger("复制(&C)");
 
     const std::vector<std::wstring> names = TableNames();
     ASSERT_EQ(names.size(), 3u);
     const std::wstring copyName = names[2];
+    EXPECT_EQ(copyName, expectedName);
     EXPECT_NE(copyName, L"A表");
     EXPECT_NE(copyName, L"B表");
     tolv::IElement* pCopyElement = m_document.Get()->GetElementsByCategory(
@@ -293,3 +335,71 @@ TEST_F(ModelViewDlgTableActions, ADoubleClickOutsideATableItemOpensNothing)
 }
 
 } // namespace
+
+TEST_F(ModelViewDlgTableActions, ADoubleClickOnATableShowsItInTheViewerUntilClosed)
+{
+    oxsheet::RegisterSheetControls();
+    ox::OxDetailListModelViewDlgDoubleClickEventHandler doubleClick;
+    QPointer<QWidget> shown;
+    bool isViewer = false;
+    QString title;
+    bool showsTable = false;
+    oxtest::WhenModalShown(
+        [&](QWidget* pModal)
+        {
+            shown = pModal;
+            isViewer = qobject_cast<ox::OxDetailListWidgetOperaterDlg*>(pModal) != nullptr;
+            title = pModal->windowTitle();
+            showsTable = pModal->findChild<ox::OxDetailListWidget*>() != nullptr;
+            pModal->close();
+        });
+    m_args.pItem = ItemOf("B表");
+    WarningLog::Clear();
+    doubleClick.On(&m_args);
+
+    EXPECT_TRUE(isViewer);
+    EXPECT_EQ(title, QStringLiteral("明细表"));
+    EXPECT_TRUE(showsTable);
+    EXPECT_TRUE(WarningLog::Messages().empty());
+    // Closed and gone once the double click is handled.
+    EXPECT_TRUE(shown.isNull());
+}
+
+TEST_F(ModelViewDlgTableActions, ACopyThatFailsLeavesNothingBehindAlsoInsideAnOuterTransaction)
+{
+    // A table whose template id names another table: the copy made of that is no template.
+    {
+        tolv::OwnerPtr<tolv::IUserTransaction> opBreak =
+            tolv::IUserTransaction::Create(m_document.Get(), L"损坏", true);
+        m_first.pTable->SetTemplateId(m_second.pTable->GetElementId());
+        opBreak->Commit();
+    }
+    const std::size_t elementCount = m_document.Get()->GetElementCount();
+    Select({ItemOf("A表")});
+    Trigger("复制(&C)");
+    EXPECT_EQ(m_document.Get()->GetElementCount(), elementCount);
+    EXPECT_FALSE(tolv::IUserTransaction::IsInUserTransaction(m_document.Get(), nullptr));
+
+    tolv::OwnerPtr<tolv::IUserTransaction> opOuter =
+        tolv::IUserTransaction::Create(m_document.Get(), L"外部", true);
+    m_second.pTable->SetName(L"外部改名");
+    WarningLog::Clear();
+    Trigger("复制(&C)");
+    EXPECT_EQ(m_document.Get()->GetElementCount(), elementCount);
+    EXPECT_FALSE(opOuter->IsCommitted());
+    EXPECT_EQ(m_second.pTable->GetName(), L"外部改名");
+    EXPECT_EQ(WarningLog::Messages(), (std::vector<std::wstring>{L"明细表模板复制失败"}));
+}
+
+TEST_F(ModelViewDlgTableActions, ACopyWithoutAnAvailableNameIsAWarningAndWritesNothing)
+{
+    ItemOf("A表")->setText(0, "");
+    const std::size_t elementCount = m_document.Get()->GetElementCount();
+    Select({Root()->child(0)});
+    WarningLog::Clear();
+    Trigger("复制(&C)");
+    EXPECT_EQ(m_document.Get()->GetElementCount(), elementCount);
+    const std::vector<std::wstring> warnings = WarningLog::Messages();
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.back(), L"没有可用的明细表名称");
+}

@@ -3,18 +3,22 @@
 #include "BuiltInCategoryUniIdentities.h"
 #include "BuiltInParameterUniIdentities.h"
 #include "Event/OxDetailListDocumentEventHandler.h"
+#include "Event/OxDetailListElementsChangeEventHandler.h"
 #include "IDocument.h"
 #include "IDocumentEvent.h"
 #include "IDocumentEventArgs.h"
 #include "IDocumentManager.h"
 #include "IElementParameters.h"
+#include "IEndOfTransactionProcessor.h"
 #include "IInstance.h"
 #include "IInstanceType.h"
+#include "IParameter.h"
 #include "IParameterGroupsFilter.h"
 #include "IUserTransaction.h"
 #include "ModuleTestDocument.h"
 #include "OxParameterGroupsFilter.h"
 #include "OxStatisticalParametersUtils.h"
+#include "OxStatisticalTypeUtil.h"
 #include "Platform.h"
 #include "WarningLog.h"
 
@@ -44,6 +48,13 @@ private:
 bool HasStatisticalParameters(const tolv::IElement* pElement)
 {
     return pElement->GetElementParameters()->HasParameter(P::PARAM_STATISTICAL_TYPE);
+}
+
+std::wstring Tag(const tolv::IElement* pElement)
+{
+    tolv::OwnerPtr<tolv::IParameter> opTag =
+        pElement->GetElementParameters()->GetParameterByUid(P::PARAM_STATISTICAL_TYPE);
+    return opTag ? opTag->GetValueAsString() : std::wstring(L"(none)");
 }
 
 // Keeps the module's handler away from the document manager's events while it lives.
@@ -149,6 +160,33 @@ TEST_F(StatisticalParameterUpkeep, AnElementAddedAndDeletedInOneTransactionIsPas
     EXPECT_TRUE(WarningLog::Messages().empty());
 }
 
+TEST_F(StatisticalParameterUpkeep, AddedAndChangedElementsAreToldApartAndTheNextTransactionStartsEmpty)
+{
+    tolv::IInstance* pChanged = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊1");
+    tolv::IInstance* pLater = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊2");
+    Raise(tolv::DET_Opened);
+
+    tolv::OwnerPtr<tolv::IUserTransaction> opFirst =
+        tolv::IUserTransaction::Create(m_document.Get(), L"添加和修改", true);
+    tolv::IInstance* pAdded = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊3");
+    ModuleTestDocument::SetDouble(pChanged, P::PARAM_HEIGHT, L"高度", 3000);
+    opFirst->Commit();
+    // A new element gets its parameters and its tag; a changed one only the parameters it lacks.
+    EXPECT_EQ(Tag(pAdded), ox::OxStatisticalTypeUtil::GetConstructionMachineryTag());
+    EXPECT_TRUE(HasStatisticalParameters(pChanged));
+    EXPECT_EQ(Tag(pChanged), L"");
+    EXPECT_FALSE(HasStatisticalParameters(pLater));
+
+    // Outside any transaction nothing is collected; the next one hands on only what it changes.
+    pChanged->GetElementParameters()->RemoveParameter(P::PARAM_STATISTICAL_NAME);
+    tolv::OwnerPtr<tolv::IUserTransaction> opSecond =
+        tolv::IUserTransaction::Create(m_document.Get(), L"修改另一个", true);
+    ModuleTestDocument::SetDouble(pLater, P::PARAM_HEIGHT, L"高度", 2000);
+    opSecond->Commit();
+    EXPECT_TRUE(HasStatisticalParameters(pLater));
+    EXPECT_FALSE(pChanged->GetElementParameters()->HasParameter(P::PARAM_STATISTICAL_NAME));
+}
+
 TEST_F(StatisticalParameterUpkeep, HandsTheStatisticalParameterOrderToTheGroupsFilter)
 {
     tolv::Platform::GetPlatform()->SetParameterGroupsFilter(tolv::MakeOwner<ox::OxParameterGroupsFilter>());
@@ -158,6 +196,57 @@ TEST_F(StatisticalParameterUpkeep, HandsTheStatisticalParameterOrderToTheGroupsF
     ASSERT_NE(pFilter, nullptr);
     EXPECT_EQ(pFilter->GetOrderedParameterUids(),
               ox::OxStatisticalParametersUtils::GetOrderedParameterUids());
+}
+
+} // namespace
+
+namespace
+{
+
+// The statistics library's calls since the last clear, as "operation id".
+std::vector<std::wstring> RecordedStatisticsCalls()
+{
+    std::vector<std::wstring> calls;
+    for (const ox::OxStatisticalParametersCall& call : ox::OxStatisticalParametersUtils::GetRecordedCalls())
+        calls.push_back(call.operation + L" " + std::to_wstring(call.elementId.AsInt64()));
+    return calls;
+}
+
+TEST_F(StatisticalParameterUpkeep, RepeatedEventsForADocumentUpdateEachElementOncePerTransaction)
+{
+    tolv::IInstance* pExisting = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊1");
+    Raise(tolv::DET_Opened);
+    for (int activation = 0; activation < 5; ++activation)
+        Raise(tolv::DET_Activated);
+    ox::OxStatisticalParametersUtils::ClearRecordedCalls();
+
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(m_document.Get(), L"改", true);
+    tolv::IInstance* pAdded = m_document.AddInstance(T::BICU_CONSTRUCTION_MACHINERY, L"塔吊2");
+    ModuleTestDocument::SetDouble(pExisting, P::PARAM_HEIGHT, L"高度", 3000);
+    opTransaction->Commit();
+
+    const std::wstring added = std::to_wstring(pAdded->GetElementId().AsInt64());
+    const std::wstring changed = std::to_wstring(pExisting->GetElementId().AsInt64());
+    EXPECT_EQ(RecordedStatisticsCalls(),
+              (std::vector<std::wstring>{L"Add " + added, L"Switch " + changed, L"Update " + changed}));
+}
+
+TEST_F(StatisticalParameterUpkeep, AProcessorWhoseDocumentIsGoneDoesNothing)
+{
+    tolv::Int64 processorId = 0;
+    {
+        ModuleTestDocument closing;
+        DocumentEventArgs args(closing.Get(), tolv::DET_Opened);
+        m_handler.Get()->On(&args);
+        // The processor just installed has the newest id.
+        processorId = tolv::IEndOfTransactionProcessor::GenerateId() - 1;
+    }
+    ox::OxStatisticalParametersUtils::ClearRecordedCalls();
+    WarningLog::Clear();
+    ox::OxDetailListElementsChangeEventHandlerUtil::Get()->UpdateData(processorId);
+    EXPECT_TRUE(ox::OxStatisticalParametersUtils::GetRecordedCalls().empty());
+    EXPECT_TRUE(WarningLog::Messages().empty());
 }
 
 } // namespace

@@ -162,3 +162,18 @@ TEST_F(ElementsChangeTest, ChangesOutsideTransactionsRaiseNothing)
     EXPECT_TRUE(m_log.events.empty());
     EXPECT_EQ(m_log.processorRuns, 0);
 }
+
+TEST_F(ElementsChangeTest, RemovedProcessorNoLongerRuns)
+{
+    Log other;
+    auto opProcessor = MakeOwner<CountingProcessor>(other, m_document);
+    const Int64 id = opProcessor->GetId();
+    UserTransactionUtils::AddEndOfProcessorAfterRegenerateAll(m_document, std::move(opProcessor));
+    IUserTransaction::Create(m_document, L"first", true)->Commit();
+    EXPECT_TRUE(UserTransactionUtils::RemoveEndOfProcessor(m_document, id));
+    EXPECT_FALSE(UserTransactionUtils::RemoveEndOfProcessor(m_document, id));
+    EXPECT_FALSE(UserTransactionUtils::RemoveEndOfProcessor(nullptr, id));
+    IUserTransaction::Create(m_document, L"second", true)->Commit();
+    EXPECT_EQ(other.processorRuns, 1);
+    EXPECT_EQ(m_log.processorRuns, 2);
+}

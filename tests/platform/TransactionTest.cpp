@@ -11,6 +11,7 @@
 #include "IInstance.h"
 #include "IParameter.h"
 #include "IParameterValueStorage.h"
+#include "IUserSubTransaction.h"
 #include "IUserTransaction.h"
 #include "Level.h"
 
@@ -142,4 +143,88 @@ TEST_F(TransactionTest, ChangesOutsideTransactionsAreKept)
     transaction.reset();
     EXPECT_DOUBLE_EQ(Wall(0)->GetElementParameters()->GetParameterByUid(Uids::Volume)->GetValueAsDouble(),
                      8.0);
+}
+
+TEST_F(TransactionTest, DroppedSubTransactionUndoesOnlyItsOwnChanges)
+{
+    const std::string before = platformtest::ModelText(m_document);
+    OwnerPtr<IUserTransaction> transaction = IUserTransaction::Create(m_document, L"edit", true);
+    SetVolume(Wall(0), 10.0);
+    IInstance* outerCreated = m_document->CreateInstance(Uids::ShearWall, L"outer", ElementId::InvalidID);
+    const ElementId outerCreatedId = outerCreated->GetElementId();
+    const std::string afterOuterPart = platformtest::ModelText(m_document);
+    const ElementId deletedId = Wall(2)->GetElementId();
+    {
+        OwnerPtr<IUserSubTransaction> sub = IUserSubTransaction::Create(m_document);
+        ASSERT_TRUE(sub);
+        SetVolume(Wall(0), 20.0);
+        SetVolume(Wall(1), 30.0);
+        outerCreated->GetBasicInformation()->SetName(L"renamed");
+        Storey(0)->SetName(L"一层");
+        m_document->CreateInstance(Uids::ShearWall, L"inner", ElementId::InvalidID);
+        EXPECT_TRUE(m_document->DeleteElement(deletedId, 0));
+        EXPECT_TRUE(m_document->DeleteElement(outerCreatedId, 0));
+    }
+    EXPECT_TRUE(IUserTransaction::IsInUserTransaction(m_document, nullptr));
+    EXPECT_EQ(platformtest::ModelText(m_document), afterOuterPart);
+    EXPECT_EQ(m_document->GetElement(outerCreatedId), outerCreated);
+    transaction.reset();
+    EXPECT_EQ(platformtest::ModelText(m_document), before);
+}
+
+TEST_F(TransactionTest, CommittedSubTransactionJoinsItsTransaction)
+{
+    const std::string before = platformtest::ModelText(m_document);
+    const ElementId deletedId = Wall(2)->GetElementId();
+    {
+        OwnerPtr<IUserTransaction> transaction = IUserTransaction::Create(m_document, L"edit", true);
+        SetVolume(Wall(0), 10.0);
+        OwnerPtr<IUserSubTransaction> sub = IUserSubTransaction::Create(m_document);
+        SetVolume(Wall(0), 20.0);
+        Storey(0)->SetName(L"一层");
+        m_document->CreateInstance(Uids::ShearWall, L"inner", ElementId::InvalidID);
+        m_document->DeleteElement(deletedId, 0);
+        OwnerPtr<IUserSubTransaction> deeper = IUserSubTransaction::Create(m_document);
+        // Only the innermost open part can be committed.
+        EXPECT_FALSE(sub->Commit());
+        EXPECT_TRUE(deeper->Commit());
+        EXPECT_TRUE(sub->Commit());
+        EXPECT_FALSE(sub->Commit());
+        sub.reset();
+        EXPECT_DOUBLE_EQ(Wall(0)->GetElementParameters()->GetParameterByUid(Uids::Volume)->GetValueAsDouble(),
+                         20.0);
+        EXPECT_EQ(m_document->GetElement(deletedId), nullptr);
+    }
+    // Dropping the transaction still undoes all of it, the sub-transaction's part included.
+    EXPECT_EQ(platformtest::ModelText(m_document), before);
+}
+
+TEST_F(TransactionTest, SubTransactionNeedsAnOpenTransaction)
+{
+    EXPECT_FALSE(IUserSubTransaction::Create(m_document));
+    EXPECT_FALSE(IUserSubTransaction::Create(nullptr));
+    OwnerPtr<IUserTransaction> transaction = IUserTransaction::Create(m_document, L"edit", true);
+    OwnerPtr<IUserSubTransaction> sub = IUserSubTransaction::Create(m_document);
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(transaction->Commit());
+    EXPECT_FALSE(sub->Commit());
+}
+
+TEST_F(TransactionTest, ASubTransactionOutlivingItsTransactionLeavesLaterOnesAlone)
+{
+    OwnerPtr<IUserSubTransaction> stale;
+    {
+        OwnerPtr<IUserTransaction> first = IUserTransaction::Create(m_document, L"first", true);
+        stale = IUserSubTransaction::Create(m_document);
+        first->Commit();
+    }
+    OwnerPtr<IUserTransaction> second = IUserTransaction::Create(m_document, L"second", true);
+    OwnerPtr<IUserSubTransaction> sub = IUserSubTransaction::Create(m_document);
+    SetVolume(Wall(0), 55.0);
+    EXPECT_FALSE(stale->Commit());
+    stale.reset();
+    EXPECT_TRUE(sub->Commit());
+    EXPECT_TRUE(second->Commit());
+    EXPECT_DOUBLE_EQ(Wall(0)->GetElementParameters()->GetParameterByUid(Uids::Volume)->GetValueAsDouble(),
+                     55.0);
 }

@@ -155,6 +155,9 @@ TEST_F(TemplateBuilderTest, AStoredTemplateReadsBackIntoAnEditingBuilder)
         ox::OxDetailListStatisticalScopeType::Floor);
     opWriter->GetStatisticalScopeBuilder()->GetFloorSettingBuilder()->GetSelectedFloors() = {L"2F", L"1F"};
     ASSERT_TRUE(opWriter->UpdateTemplate());
+    // A summed "数量" is no group-by column.
+    EXPECT_EQ(FindTemplate(m_doc.Get(), opWriter->GetDetailListTemplateId())->GetGroupParameters(),
+              (Names{L"类别", L"厚度"}));
 
     std::unique_ptr<OxDetailListTemplateBuilder> opEdited =
         EditBuilder(m_doc.Get(), opWriter->GetDetailListTemplateId());

@@ -40,9 +40,9 @@ public:
     tolv::ElementId GetElementId() const override { return tolv::ElementId::InvalidID; }
     void Update() override {}
 
-    int GetCellCount() const override { return Asked("GetCellCount"), static_cast<int>(cells.size()); }
-    int GetRowCount() const override { return Asked("GetRowCount"), rowCount; }
-    int GetColumnCount() const override { return Asked("GetColumnCount"), columnCount; }
+    int GetCellCount() const override { return Noted("GetCellCount", static_cast<int>(cells.size())); }
+    int GetRowCount() const override { return Noted("GetRowCount", rowCount); }
+    int GetColumnCount() const override { return Noted("GetColumnCount", columnCount); }
     bool GetCellInfo(int index, ox::OxDetailListTableCellInfo& record) const override
     {
         Asked("GetCellInfo");
@@ -58,8 +58,8 @@ public:
         record.alignment = cell.alignment;
         return true;
     }
-    int GetColumnWidthUnit() const override { return Asked("GetColumnWidthUnit"), columnWidthUnit; }
-    int GetRowHeightUnit() const override { return Asked("GetRowHeightUnit"), 1; }
+    int GetColumnWidthUnit() const override { return Noted("GetColumnWidthUnit", columnWidthUnit); }
+    int GetRowHeightUnit() const override { return Noted("GetRowHeightUnit", 1); }
     ox::OxDetailListTableSizeInfo GetSizeInfo() const override
     {
         Asked("GetSizeInfo");
@@ -70,6 +70,11 @@ public:
 
 private:
     void Asked(const char* operation) const { asked.emplace_back(operation); }
+    template <typename T> T Noted(const char* operation, T answer) const
+    {
+        Asked(operation);
+        return answer;
+    }
 };
 
 } // namespace widgettest

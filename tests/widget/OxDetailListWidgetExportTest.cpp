@@ -33,6 +33,17 @@ using S = ox::StrovinCategoryUniIdentities;
 
 constexpr int PixelUnit = 1;
 constexpr int ThinLine = 1; // the file format's code of the control's border style 2
+constexpr int TextCell = 1; // xlrd's cell types
+constexpr int NumberCell = 2;
+
+// The number format that shows a number with the decimals of its text.
+QString NumberFormatOf(const std::wstring& text)
+{
+    const QString shown = QString::fromStdWString(text);
+    const int point = shown.indexOf(QLatin1Char('.'));
+    return point < 0 ? QStringLiteral("0")
+                     : QStringLiteral("0.") + QString(shown.size() - point - 1, QLatin1Char('0'));
+}
 
 // The file format's alignment codes (xlrd) of the control's flags, axis by axis; a cell
 // without a flag is general horizontally and at the bottom vertically.
@@ -136,7 +147,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(WidgetExportTest, TheExportedFileHoldsTheTablesTextsMergesAlignmentAndWidths)
+TEST_F(WidgetExportTest, TheExportedFileHoldsTheTablesTextsNumbersMergesAlignmentAndWidths)
 {
     const ox::IOxDetailListTable* table = Table({Storey, TypeName, Volume, Count}, L"框架柱明细表");
     ASSERT_GT(table->GetCellCount(), 0);
@@ -152,7 +163,20 @@ TEST_F(WidgetExportTest, TheExportedFileHoldsTheTablesTextsMergesAlignmentAndWid
     {
         const QJsonObject read = CellAt(sheet, cell.firstRow - 1, cell.firstColumn - 1);
         const std::string where = std::to_string(cell.firstRow) + "," + std::to_string(cell.firstColumn);
-        EXPECT_EQ(read.value(QStringLiteral("value")).toString().toStdWString(), cell.text) << where;
+        // Numbers arrive as numbers, with the decimals they were shown with.
+        bool isNumber = false;
+        const double number = QString::fromStdWString(cell.text).toDouble(&isNumber);
+        if (isNumber)
+        {
+            EXPECT_EQ(read.value(QStringLiteral("type")).toInt(), NumberCell) << where;
+            EXPECT_EQ(read.value(QStringLiteral("value")).toDouble(), number) << where;
+            EXPECT_EQ(read.value(QStringLiteral("format")).toString(), NumberFormatOf(cell.text)) << where;
+        }
+        else if (!cell.text.empty())
+        {
+            EXPECT_EQ(read.value(QStringLiteral("type")).toInt(), TextCell) << where;
+            EXPECT_EQ(read.value(QStringLiteral("value")).toString().toStdWString(), cell.text) << where;
+        }
         EXPECT_EQ(read.value(QStringLiteral("hor")).toInt(), HorizontalCode(cell.alignment)) << where;
         EXPECT_EQ(read.value(QStringLiteral("vert")).toInt(), VerticalCode(cell.alignment)) << where;
         EXPECT_EQ(read.value(QStringLiteral("borders")).toArray(),
@@ -174,11 +198,28 @@ TEST_F(WidgetExportTest, TheExportedFileHoldsTheTablesTextsMergesAlignmentAndWid
         EXPECT_EQ(widthsRead.value(QString::number(k)).toInt(), ColumnUnits(static_cast<int>(widths[k])))
             << "column " << k + 1;
 
-    // The second reader sees the same texts.
-    const QString csv = ReadCsv(dir.filePath(QStringLiteral("明细表.xls")));
+    // The second reader sees the same texts and numbers, each cell in its field.
+    QStringList csvLines;
+    // The reader ends the sheet with a page break of its own.
+    for (const QString& line : ReadCsv(dir.filePath(QStringLiteral("明细表.xls"))).split(QLatin1Char('\n')))
+    {
+        if (!line.trimmed().isEmpty())
+            csvLines << line;
+    }
+    ASSERT_EQ(csvLines.size(), table->GetRowCount());
     for (const ox::OxDetailListTableCellInfo& cell : cells)
-        EXPECT_TRUE(csv.contains(QString::fromStdWString(cell.text)))
-            << QString::fromStdWString(cell.text).toStdString();
+    {
+        const QStringList fields = csvLines[cell.firstRow - 1].split(QLatin1Char(','));
+        ASSERT_GE(fields.size(), cell.firstColumn);
+        QString field = fields[cell.firstColumn - 1];
+        field.remove(QLatin1Char('"'));
+        bool isNumber = false;
+        const double number = QString::fromStdWString(cell.text).toDouble(&isNumber);
+        if (isNumber)
+            EXPECT_EQ(field.toDouble(), number) << field.toStdString();
+        else
+            EXPECT_EQ(field.toStdWString(), cell.text) << field.toStdString();
+    }
 }
 
 TEST_F(WidgetExportTest, ASecondUpdateLeavesNothingOfTheFirstContent)
@@ -210,6 +251,18 @@ TEST_F(WidgetExportTest, ASecondUpdateLeavesNothingOfTheFirstContent)
     EXPECT_EQ(MergesRead(sheet), (std::set<std::vector<int>>{{0, 1, 0, 2}}));
     EXPECT_EQ(sheet.value(QStringLiteral("widths")).toObject().keys(), (QStringList{"0", "1"}));
     EXPECT_EQ(sheet.value(QStringLiteral("widths")).toObject().value("1").toInt(), ColumnUnits(75));
+}
+
+TEST_F(WidgetExportTest, AColumnTooWideForTheControlGetsItsWidestWithoutAWarning)
+{
+    widgettest::FakeDetailListTable table;
+    table.rowCount = 1;
+    table.columnCount = 2;
+    table.cells = {{std::wstring(1500, L'墙'), 1, 1, 1, 1, 36}, {L"短", 1, 1, 2, 2, 36}};
+    ox::OxDetailListWidget widget(&table, nullptr);
+    EXPECT_TRUE(WarningLog::Messages().empty());
+    EXPECT_EQ(widget.GetColWidth(PixelUnit, 1, 0), 4096);
+    EXPECT_LT(widget.GetColWidth(PixelUnit, 2, 0), 100);
 }
 
 TEST_F(WidgetExportTest, WithoutTheControlNothingIsWrittenAndTheExportFails)

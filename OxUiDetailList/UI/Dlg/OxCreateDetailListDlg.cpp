@@ -63,7 +63,7 @@ QTreeWidgetItem* FindChildByText(const QTreeWidgetItem* parent, const QString& t
     return nullptr;
 }
 
-// Column caps and supports come ticked: they belong to a column's concrete almost always.
+// Column caps and supports start ticked; the selection takes them up at the next click on the tree.
 Qt::CheckState InitialTopCategoryState(const tolv::UniIdentity& topCategoryUid)
 {
     const bool preset = topCategoryUid == tolv::BuiltInCategoryUniIdentities::BICU_COLUMN_CAP ||

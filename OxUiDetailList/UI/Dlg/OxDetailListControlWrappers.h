@@ -4,10 +4,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace ox
@@ -108,11 +108,12 @@ protected:
     // and the invalid values are made once and shared.
     template <typename... Args> QVariant Send(const char* signature, const Args&... args)
     {
-        [[maybe_unused]] std::array<std::optional<QVariant>, sizeof...(Args)> made;
+        // Made on demand only: clearing a place for each argument would cost more than the rest.
+        [[maybe_unused]] QVarLengthArray<QVariant, 8> made;
         std::array<const QVariant*, 8> places;
         places.fill(&SharedValues().none);
         [[maybe_unused]] std::size_t i = 0;
-        ((places[i] = &ArgumentOf(args, made[i]), ++i), ...);
+        ((places[i++] = PlaceOf(args, made)), ...);
         return this->dynamicCall(signature, *places[0], *places[1], *places[2], *places[3], *places[4],
                                  *places[5], *places[6], *places[7]);
     }
@@ -138,15 +139,19 @@ private:
         static const SharedArgumentValues values;
         return values;
     }
-    static const QVariant& ArgumentOf(int value, std::optional<QVariant>& made)
+    static const QVariant* SharedArgument(int value)
     {
-        if (value >= 0 && value < SharedArgumentValues::SmallIntCount)
-            return SharedValues().smallInts[static_cast<std::size_t>(value)];
-        return made.emplace(value);
+        return value >= 0 && value < SharedArgumentValues::SmallIntCount
+                   ? &SharedValues().smallInts[static_cast<std::size_t>(value)]
+                   : nullptr;
     }
-    template <typename T> static const QVariant& ArgumentOf(const T& value, std::optional<QVariant>& made)
+    template <typename T> static const QVariant* SharedArgument(const T&) { return nullptr; }
+    template <typename T> static const QVariant* PlaceOf(const T& value, QVarLengthArray<QVariant, 8>& made)
     {
-        return made.emplace(value);
+        if (const QVariant* shared = SharedArgument(value))
+            return shared;
+        made.append(QVariant(value));
+        return &made.last();
     }
 
     // Sends one request whose only answer is what it writes to its int& parameters.

@@ -1,9 +1,12 @@
 #include "OxDetailListWidget.h"
 
+#include "FileSystem.h"
 #include "IOxDetailListTable.h"
 #include "OxDetailListTableCellInfo.h"
 #include "OxDetailListTableSizeInfo.h"
 #include "OxUiDebugWarn.h"
+#include "OxUiTable.h"
+#include "UiCommonDialog.h"
 
 #include <QColor>
 
@@ -25,6 +28,21 @@ constexpr int GridBorderStyle = 2;
 constexpr int GridInputMode = 5;
 constexpr int BestWidthPadding = 20;
 const QColor GridBackColor(255, 255, 255);
+const QString ExcelSuffix = QStringLiteral(".xls");
+
+// The table's name as a file name: characters no file name may hold become "_".
+std::wstring ExportFileNameOf(const std::wstring& tableName)
+{
+    QString name = QString::fromStdWString(tableName);
+    for (QChar& character : name)
+    {
+        if (character.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(character))
+            character = QLatin1Char('_');
+    }
+    if (!name.endsWith(ExcelSuffix, Qt::CaseInsensitive))
+        name += ExcelSuffix;
+    return name.toStdWString();
+}
 
 } // namespace
 
@@ -61,6 +79,24 @@ void OxDetailListWidget::UpdateWidget()
     WriteCells(cellCount);
     AutoFitRowsAndCols(rowCount, columnCount, 1, 1);
     ApplyColumnWidths();
+}
+
+void OxDetailListWidget::ExportToChosenExcelFile()
+{
+    if (!m_pDetailListTable)
+    {
+        OX_UI_WARN(L"m_pDetailListTable为空");
+        return;
+    }
+    const std::wstring title = OxUiTableTr(L"导出明细表");
+    const std::wstring path =
+        tolv::UiCommonDialog::ShowSaveFileDialog(title, tolv::FileSystem::GetAppDataDirPath(), L"(*.xls)",
+                                                 ExportFileNameOf(m_pDetailListTable->GetName()));
+    // The user chose not to export.
+    if (path.empty())
+        return;
+    const bool bExported = ExportExcelFileEx(QString::fromStdWString(path), 0);
+    tolv::UiCommonDialog::ShowMessageBox(title, bExported ? L"导出完成！" : L"导出失败！", 1);
 }
 
 bool OxDetailListWidget::AutoFitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn)

@@ -20,6 +20,9 @@ public:
 
     // Rebuilds the control's whole content from the table, which must be regenerated already.
     void UpdateWidget();
+    // Asks for an ".xls" file, proposing the table's name made fit for a file name, writes the
+    // control's content to it and tells the user how it went; nothing when the user cancels.
+    void ExportToChosenExcelFile();
     bool AutoFitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn);
 
     void SetRows(int rowCount, int sheet);

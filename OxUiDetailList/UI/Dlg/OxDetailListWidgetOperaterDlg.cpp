@@ -1,7 +1,6 @@
 #include "OxDetailListWidgetOperaterDlg.h"
 
 #include "CommandParameters.h"
-#include "FileSystem.h"
 #include "ICommandManager.h"
 #include "IDocument.h"
 #include "IElement.h"
@@ -15,7 +14,6 @@
 #include "OxUiTable.h"
 #include "PexClientUtil.h"
 #include "UI/Dlg/OxDetailListWidget.h"
-#include "UiCommonDialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -27,25 +25,9 @@ namespace ox
 namespace
 {
 
-const QString ExcelSuffix = QStringLiteral(".xls");
-
 void LogUsage(const std::wstring& action)
 {
     pex::PexClientUtil::InsertAnotherActionAndLog(action, L"noGroup", true, {}, {});
-}
-
-// The table's name as a file name: characters no file name may hold become "_".
-std::wstring ExportFileNameOf(const std::wstring& tableName)
-{
-    QString name = QString::fromStdWString(tableName);
-    for (QChar& character : name)
-    {
-        if (character.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(character))
-            character = QLatin1Char('_');
-    }
-    if (!name.endsWith(ExcelSuffix, Qt::CaseInsensitive))
-        name += ExcelSuffix;
-    return name.toStdWString();
 }
 
 } // namespace
@@ -160,20 +142,12 @@ void OxDetailListWidgetOperaterDlg::OnExportExcelFile()
         OX_UI_WARN(L"m_pDetailListTableView为空");
         return;
     }
-    const std::wstring title = OxUiTableTr(L"导出明细表");
-    const std::wstring path =
-        tolv::UiCommonDialog::ShowSaveFileDialog(title, tolv::FileSystem::GetAppDataDirPath(), L"(*.xls)",
-                                                 ExportFileNameOf(m_pDetailListTableView->GetName()));
-    // The user chose not to export.
-    if (path.empty())
-        return;
     if (!m_pCurDetailListWidget)
     {
         OX_UI_WARN(L"m_pCurDetailListWidget为空");
         return;
     }
-    const bool bExported = m_pCurDetailListWidget->ExportExcelFileEx(QString::fromStdWString(path), 0);
-    tolv::UiCommonDialog::ShowMessageBox(title, bExported ? L"导出完成！" : L"导出失败！", 1);
+    m_pCurDetailListWidget->ExportToChosenExcelFile();
 }
 
 void OxDetailListWidgetOperaterDlg::OnSettingBtnClick()

@@ -147,10 +147,23 @@ std::set<tolv::UniIdentity> CategoriesUnder(const tolv::IDocument* pDoc, const t
     return categories;
 }
 
+std::vector<OxStatisticalParametersCall>& RecordedCalls()
+{
+    static std::vector<OxStatisticalParametersCall> s_calls;
+    return s_calls;
+}
+
+void Record(const wchar_t* operation, const tolv::IElement* pElement)
+{
+    if (pElement)
+        RecordedCalls().push_back({operation, pElement->GetElementId()});
+}
+
 } // namespace
 
 void OxStatisticalParametersUtils::AddParameters(tolv::IElement* pElement)
 {
+    Record(L"Add", pElement);
     tolv::IElementParameters* pParameters = ParametersOf(pElement);
     const StatisticalKind* pKind = pParameters ? KindOf(pElement) : nullptr;
     if (!pKind)
@@ -161,6 +174,7 @@ void OxStatisticalParametersUtils::AddParameters(tolv::IElement* pElement)
 
 bool OxStatisticalParametersUtils::SwitchParameters(tolv::IElement* pElement)
 {
+    Record(L"Switch", pElement);
     tolv::IElementParameters* pParameters = ParametersOf(pElement);
     if (!pParameters)
         return false;
@@ -177,10 +191,21 @@ bool OxStatisticalParametersUtils::SwitchParameters(tolv::IElement* pElement)
 
 void OxStatisticalParametersUtils::UpdateParameters(tolv::IElement* pElement)
 {
+    Record(L"Update", pElement);
     tolv::IElementParameters* pParameters = ParametersOf(pElement);
     const StatisticalKind* pKind = pParameters ? KindOf(pElement) : nullptr;
     if (pKind)
         AddMissingParameters(pParameters, *pKind);
+}
+
+const std::vector<OxStatisticalParametersCall>& OxStatisticalParametersUtils::GetRecordedCalls()
+{
+    return RecordedCalls();
+}
+
+void OxStatisticalParametersUtils::ClearRecordedCalls()
+{
+    RecordedCalls().clear();
 }
 
 std::vector<tolv::UniIdentity> OxStatisticalParametersUtils::GetOrderedParameterUids()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ElementId.h"
 #include "OxLibExport.h"
 #include "UniIdentity.h"
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace tolv
@@ -14,6 +16,13 @@ class IElement;
 
 namespace ox
 {
+
+// One call of the upkeep: "Add", "Switch" or "Update", and the element's id.
+struct OxStatisticalParametersCall
+{
+    std::wstring operation;
+    tolv::ElementId elementId;
+};
 
 // Keeps the statistical parameters of construction machinery and temporary facilities:
 // an element of such a category carries its kind's parameters, with "StatisticalType" set
@@ -34,6 +43,12 @@ public:
     // Categories of the document counted as construction machinery / temporary facilities.
     static std::set<tolv::UniIdentity> GetConstructionMachineryCategorys(const tolv::IDocument* pDoc);
     static std::set<tolv::UniIdentity> GetTemporaryFacilityCategorys(const tolv::IDocument* pDoc);
+
+    // Every call of AddParameters, SwitchParameters and UpdateParameters with an element since
+    // the last clear, oldest first: how often the upkeep ran is otherwise invisible, as it
+    // writes nothing when nothing changes.
+    static const std::vector<OxStatisticalParametersCall>& GetRecordedCalls();
+    static void ClearRecordedCalls();
 };
 
 } // namespace ox

@@ -1,0 +1,126 @@
+// Rows grouped by storey or flow section follow the building, not the alphabet.
+
+#include "BuiltInParameterUniIdentities.h"
+#include "DetailListTestModel.h"
+#include "DetailListTestTemplates.h"
+#include "IDocumentManager.h"
+#include "IElement.h"
+#include "IElementBasicInformation.h"
+#include "StringUtil.h"
+#include "StrovinCategoryUniIdentities.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+using namespace detaillisttest;
+
+namespace
+{
+using P = ox::BuiltInParameterUniIdentities;
+using S = ox::StrovinCategoryUniIdentities;
+
+const ColumnSpec Storey{L"所属楼层", 4, P::PARAM_STOREY, false};
+const ColumnSpec Section{L"流水段", 4, {}, false};
+const ColumnSpec Count{L"数量", 2, {}, true};
+
+// The first column of every data row, total row aside.
+std::vector<std::wstring> FirstColumn(const Grid& grid)
+{
+    std::vector<std::wstring> texts;
+    for (std::size_t r = 2; r + 1 < grid.size(); ++r)
+        texts.push_back(grid[r][0]);
+    return texts;
+}
+
+struct StoreyCase
+{
+    const char* name;
+    std::vector<std::pair<std::wstring, double>> storeys; // in document order, elevation in mm
+    std::vector<std::wstring> values;                     // the elements' storey values, in document order
+    std::vector<std::wstring> rows;
+};
+
+TEST(BuildingOrderTest, RowsByStoreyFollowTheElevationsThenNaturalOrder)
+{
+    const StoreyCase cases[] = {
+        {"below ground first, whatever the names",
+         {{L"10F", 27000}, {L"1F", 0}, {L"B1", -3000}, {L"基础层", -4500}},
+         {L"1F", L"10F", L"基础层", L"B1", L"1F"},
+         {L"基础层", L"B1", L"1F", L"10F"}},
+        {"values naming no storey come after, in natural order",
+         {{L"2F", 3000}, {L"1F", 0}},
+         {L"屋面", L"2F", L"B2", L"1F", L"A10", L"A9"},
+         {L"1F", L"2F", L"A9", L"A10", L"B2", L"屋面"}},
+        {"equal elevations keep document order",
+         {{L"夹层", 0}, {L"1F", 0}, {L"B1", -3000}},
+         {L"1F", L"夹层", L"B1"},
+         {L"B1", L"夹层", L"1F"}},
+    };
+    for (const StoreyCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DetailListTestModel model;
+        for (const auto& [name, elevation] : c.storeys)
+            model.AddStorey(name, {}, elevation);
+        const tolv::ElementId type = model.AddType(S::BICU_FRAMED_COLUMN, L"KZ1");
+        for (const std::wstring& value : c.values)
+            model.AddInstance(S::BICU_FRAMED_COLUMN, type, tolv::ElementId::InvalidID, L"",
+                              {Text(P::PARAM_STOREY, value)});
+        TemplateSpec definition;
+        definition.categories = {S::BICU_FRAMED_COLUMN};
+        definition.columns = {Storey, Count};
+        definition.subtotals = {L"所属楼层"};
+        const Grid grid = ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
+        std::vector<std::wstring> expected;
+        for (const std::wstring& row : c.rows)
+            expected.insert(expected.end(), {row, row + L" 小计"});
+        EXPECT_EQ(FirstColumn(grid), expected);
+    }
+}
+
+TEST(BuildingOrderTest, FlowSectionsFollowTheOrderTheirStoreysDefine)
+{
+    DetailListTestModel model;
+    const tolv::ElementId upper = model.AddStorey(L"2F", {L"二段", L"四段"}, 3000);
+    const tolv::ElementId lower = model.AddStorey(L"1F", {L"一段", L"二段", L"三段"}, 0);
+    const tolv::ElementId type = model.AddType(S::BICU_FRAMED_COLUMN, L"KZ1");
+    const std::pair<tolv::ElementId, const wchar_t*> elements[] = {{lower, L"二段"},   {upper, L"四段"},
+                                                                   {lower, L"后浇带"}, {lower, L"一段"},
+                                                                   {upper, L"二段"},   {lower, L"三段"}};
+    for (const auto& [storey, section] : elements)
+        model.AddInstance(S::BICU_FRAMED_COLUMN, type, storey, section, {});
+    TemplateSpec definition;
+    definition.categories = {S::BICU_FRAMED_COLUMN};
+    definition.columns = {Section, Count};
+    const Grid grid = ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
+    EXPECT_EQ(FirstColumn(grid), (std::vector<std::wstring>{L"一段", L"二段", L"三段", L"四段", L"后浇带"}));
+}
+
+TEST(BuildingOrderTest, TheSampleBuildingsConcreteListOpensWithTheFoundationStorey)
+{
+    std::wstring error;
+    tolv::IDocument* document = tolv::IDocumentManager::Get()->OpenDocument(OX_SAMPLE_MODEL, error);
+    ASSERT_NE(document, nullptr) << tolv::StringUtil::ToString(error);
+    TemplateSpec definition;
+    for (const tolv::IElement* element : document->GetAllElements())
+    {
+        const tolv::UniIdentity category = element->GetBasicInformation()->GetCategoryUid();
+        if (element->GetBasicInformation()->GetLevelId().IsValid() &&
+            std::find(definition.categories.begin(), definition.categories.end(), category) ==
+                definition.categories.end())
+            definition.categories.push_back(category);
+    }
+    definition.columns = {Storey, {L"体积", 3, P::PARAM_VOLUME, true}, Count};
+    definition.subtotals = {L"所属楼层"};
+    const Grid grid = ReadGrid(*MakeTable(*document, WriteTemplate(*document, definition)));
+    std::vector<std::wstring> subtotals;
+    for (const std::wstring& text : FirstColumn(grid))
+        if (text.size() > 3 && text.compare(text.size() - 3, 3, L" 小计") == 0)
+            subtotals.push_back(text);
+    EXPECT_EQ(subtotals, (std::vector<std::wstring>{L"基础层 小计", L"1F 小计", L"2F 小计", L"3F 小计"}));
+    tolv::IDocumentManager::Get()->CloseAllDocuments();
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The parameter export's writer on a catalogue of the test's own: the tree it writes, the
+// categories a list selects, and what makes it write nothing.
+
+#include "BuiltInCategoryUniIdentities.h"
+#include "DebugMessageMgr.h"
+#include "ParamExportTestDocument.h"
+#include "ParameterExport/OxDetailListCategoryOfParameters.h"
+#include "ScopedFileSizeLimit.h"
+#include "StrovinCategoryUniIdentities.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace paramexporttest;
+using ox::OxDetailListCategoryInfo;
+
+namespace
+{
+
+const tolv::UniIdentity& Wall = tolv::BuiltInCategoryUniIdentities::BICU_WALL;
+const tolv::UniIdentity& ShearWall = ox::StrovinCategoryUniIdentities::BICU_SHEAR_WALL;
+const tolv::UniIdentity& UncategorizedWall = ox::StrovinCategoryUniIdentities::BICU_WALL_UNCATEGORY;
+const tolv::UniIdentity& Door = tolv::BuiltInCategoryUniIdentities::BICU_NEW_DOOR;
+// In the catalogue, unknown to the document's library.
+const tolv::UniIdentity Unknown = Uid(77);
+
+QByteArray Entry(const tolv::UniIdentity& uid,
+                 const tolv::UniIdentity& parent = tolv::UniIdentity::InvalidUid)
+{
+    QByteArray entry = "<Category Guid=\"" + QString::fromStdWString(uid.GetGuidString()).toUtf8() + "\"";
+    if (parent.IsValid())
+        entry += " ParentGuid=\"" + QString::fromStdWString(parent.GetGuidString()).toUtf8() + "\"";
+    return entry + "/>";
+}
+
+// Doors and windows first in the file, the structure group first by name; the door in both.
+QByteArray TestGroups()
+{
+    return "<门窗>" + Entry(Door) + "</门窗><主体结构>" + Entry(Wall) + Entry(ShearWall, Wall) +
+           Entry(UncategorizedWall, Wall) + Entry(Unknown) + Entry(Door) + "</主体结构>";
+}
+
+// A catalogue in the data folder of a temporary executable directory, and a file to export to.
+class ExportFolder
+{
+public:
+    explicit ExportFolder(const QByteArray& groups)
+    {
+        QDir().mkpath(m_root.path() + "/OxDetailList");
+        QFile file(m_root.path() + "/OxDetailList/DetailListCategories.xml");
+        if (file.open(QIODevice::WriteOnly))
+            file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DetailListCategories>" + groups +
+                       "</DetailListCategories>\n");
+    }
+
+    ox::OxDetailListCategoryOfParameters Catalogue() const
+    {
+        return ox::OxDetailListCategoryOfParameters(m_root.path().toStdWString() + L"/");
+    }
+    QString ExportPath() const { return m_root.path() + "/参数.xml"; }
+    void WriteExportFile(const QByteArray& content) const
+    {
+        QFile file(ExportPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+struct Outcome
+{
+    bool saved;
+    std::wstring reason;
+    std::vector<std::wstring> warnings;
+};
+
+Outcome Save(const ExportFolder& folder, tolv::IDocument* pDoc,
+             const std::vector<OxDetailListCategoryInfo>& categories, const QString& path)
+{
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+    Outcome outcome;
+    outcome.saved =
+        folder.Catalogue().SaveCategoryOfParamsToXML(pDoc, path.toStdWString(), categories, &outcome.reason);
+    for (const tolv::DebugWarning& warning : tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
+        outcome.warnings.push_back(warning.message);
+    return outcome;
+}
+
+bool HasWarning(const Outcome& outcome, const std::wstring& text)
+{
+    return std::any_of(outcome.warnings.begin(), outcome.warnings.end(),
+                       [&text](const std::wstring& warning)
+                       { return warning.find(text) != std::wstring::npos; });
+}
+
+TEST(CategoryOfParamsWriter, TheWholeCatalogueWithEveryPassOfEveryCategory)
+{
+    const ExportFolder folder(TestGroups());
+    ParamExportTestDocument document(WallAndDoorCategories());
+    AddWallsAndDoor(document);
+    const Outcome outcome = Save(folder, document.Get(), {}, folder.ExportPath());
+    ASSERT_TRUE(outcome.saved);
+    const QByteArray written = ReadFile(folder.ExportPath());
+    EXPECT_EQ(written, Golden("whole_catalogue.xml"));
+    EXPECT_TRUE(IsWellFormedXml(written));
+    // The catalogue's category that the document does not know, and the door without a type.
+    EXPECT_TRUE(HasWarning(outcome, L"curCategory为空"));
+    EXPECT_TRUE(HasWarning(outcome, L"类型或其参数为空"));
+}
+
+TEST(CategoryOfParamsWriter, AListWritesEachCategoryUnderEveryGroupThatHoldsIt)
+{
+    const ExportFolder folder(TestGroups());
+    ParamExportTestDocument document(WallAndDoorCategories());
+    AddWallsAndDoor(document);
+    // As the selection gives them: no top category, and one the catalogue does not hold.
+    const Outcome outcome = Save(folder, document.Get(),
+                                 {OxDetailListCategoryInfo(Door), OxDetailListCategoryInfo(ShearWall),
+                                  OxDetailListCategoryInfo(Uid(55))},
+                                 folder.ExportPath());
+    ASSERT_TRUE(outcome.saved);
+    EXPECT_EQ(ReadFile(folder.ExportPath()), Golden("listed_categories.xml"));
+    EXPECT_TRUE(HasWarning(outcome, L"类别不在类别目录中，未导出：" + Uid(55).GetGuidString()));
+}
+
+TEST(CategoryOfParamsWriter, NothingIsWrittenAndNothingReplacedWhenTheExportFails)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray groups;
+        std::vector<OxDetailListCategoryInfo> categories;
+        std::wstring reason;
+    };
+    const std::vector<OxDetailListCategoryInfo> all;
+    const Case cases[] = {
+        {"a listed category outside the catalogue",
+         TestGroups(),
+         {OxDetailListCategoryInfo(Uid(55))},
+         L"没有可导出的类别"},
+        {"a listed category the document does not know",
+         TestGroups(),
+         {OxDetailListCategoryInfo(Unknown)},
+         L"没有可导出的类别"},
+        {"a group name with a colon", "<主体:结构>" + Entry(Door) + "</主体:结构>", all,
+         L"类别分组名称不能用作XML元素名：主体:结构"},
+        {"a group name with a multiplication sign", "<门×窗>" + Entry(Door) + "</门×窗>", all,
+         L"类别分组名称不能用作XML元素名：门×窗"},
+        {"a group name with an ideographic space", "<门\u3000窗>" + Entry(Door) + "</门\u3000窗>", all,
+         L"类别分组名称不能用作XML元素名：门\u3000窗"},
+        {"a group name that starts with a middle dot", "<·门窗>" + Entry(Door) + "</·门窗>", all,
+         L"类别分组名称不能用作XML元素名：·门窗"},
+        {"a bad group name among good ones", "<A>" + Entry(Door) + "</A><B:C/>", all,
+         L"类别分组名称不能用作XML元素名：B:C"},
+    };
+    ParamExportTestDocument document(WallAndDoorCategories());
+    AddWallsAndDoor(document);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ExportFolder folder(c.groups);
+        ASSERT_FALSE(folder.Catalogue().GetCategoryGroups().empty());
+        const Outcome missing = Save(folder, document.Get(), c.categories, folder.ExportPath());
+        EXPECT_FALSE(missing.saved);
+        EXPECT_EQ(missing.reason, c.reason);
+        EXPECT_TRUE(HasWarning(missing, c.reason));
+        EXPECT_FALSE(QFile::exists(folder.ExportPath()));
+
+        folder.WriteExportFile("earlier export");
+        EXPECT_FALSE(Save(folder, document.Get(), c.categories, folder.ExportPath()).saved);
+        EXPECT_EQ(ReadFile(folder.ExportPath()), "earlier export");
+    }
+}
+
+TEST(CategoryOfParamsWriter, UnusualButValidGroupNamesAreWritten)
+{
+    const ExportFolder folder("<_分组-1.a>" + Entry(Door) + "</_分组-1.a><Übersicht·2>" + Entry(Door) +
+                              "</Übersicht·2>");
+    ParamExportTestDocument document(WallAndDoorCategories());
+    const Outcome outcome = Save(folder, document.Get(), {}, folder.ExportPath());
+    EXPECT_TRUE(outcome.saved);
+    const QByteArray written = ReadFile(folder.ExportPath());
+    EXPECT_TRUE(IsWellFormedXml(written));
+    EXPECT_TRUE(written.contains("<_分组-1.a>") && written.contains("<Übersicht·2>"));
+}
+
+TEST(CategoryOfParamsWriter, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
+{
+    const ExportFolder folder(TestGroups());
+    ParamExportTestDocument document(WallAndDoorCategories());
+    AddWallsAndDoor(document);
+
+    const QString inMissingFolder = folder.ExportPath() + ".d/参数.xml";
+    const Outcome missingFolder = Save(folder, document.Get(), {}, inMissingFolder);
+    EXPECT_FALSE(missingFolder.saved);
+    EXPECT_EQ(missingFolder.reason.rfind(L"无法写入文件：" + inMissingFolder.toStdWString() + L"（", 0), 0u);
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+
+    folder.WriteExportFile("earlier export");
+    Outcome tooLarge;
+    {
+        const ScopedFileSizeLimit limit(64);
+        tooLarge = Save(folder, document.Get(), {}, folder.ExportPath());
+    }
+    EXPECT_FALSE(tooLarge.saved);
+    EXPECT_NE(tooLarge.reason.find(L"无法写入文件："), std::wstring::npos);
+    EXPECT_EQ(ReadFile(folder.ExportPath()), "earlier export");
+    EXPECT_EQ(QDir(QFileInfo(folder.ExportPath()).path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(CategoryOfParamsWriter, WithoutADocumentNothingIsWritten)
+{
+    const ExportFolder folder(TestGroups());
+    const Outcome outcome = Save(folder, nullptr, {}, folder.ExportPath());
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_TRUE(HasWarning(outcome, L"pDoc为空"));
+    EXPECT_FALSE(QFile::exists(folder.ExportPath()));
+}
+
+} // namespace
