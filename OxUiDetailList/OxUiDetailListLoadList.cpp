@@ -9,10 +9,13 @@
 #include "OxUiTable.h"
 #include "ParameterExport/OxDetailListExportParamsCommand.h"
 #include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
+#include "UI/Command/OxCreateCivilConstructionDetailListCmd.h"
 #include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
 #include "UI/Command/OxCreateCustomizeDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 #include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
+#include "UI/Command/OxCreateDoorOrWindowDetailListCommand.h"
+#include "UI/Command/OxCreateFormworkContactAreaDetailListCmd.h"
 #include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 #include "UI/Command/OxExportDetailListCmd.h"
 #include "UI/Command/OxRemoveDetailListCmd.h"
@@ -40,12 +43,18 @@ class OxUiDetailListLoadList
     CommandRegistrar<OxDetailListExportParamsCommand> m_exportParamsCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxDetailListExportSelectedElementParamsCmd>
         m_exportSelectedElementParamsCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxCreateCivilConstructionDetailListCmd> m_civilConstructionCommandRegistrar{
+        OxUiTableModuleName};
     CommandRegistrar<OxCreateConstructionMachineryDetailListCommand> m_constructionMachineryCommandRegistrar{
         OxUiTableModuleName};
     CommandRegistrar<OxCreateCustomizeDetailListCommand> m_customizeCommandRegistrar{OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListConfigDialogCmdBase> m_configDialogCommandRegistrar{
         OxUiTableModuleName};
     CommandRegistrar<OxCreateDetailListDisplayDialogCmd> m_displayDialogCommandRegistrar{OxUiTableModuleName};
+    CommandRegistrar<OxCreateDoorOrWindowDetailListCommand> m_doorOrWindowCommandRegistrar{
+        OxUiTableModuleName};
+    CommandRegistrar<OxCreateFormworkContactAreaDetailListCmd> m_formworkContactAreaCommandRegistrar{
+        OxUiTableModuleName};
     CommandRegistrar<OxCreateTemporaryFacilityDetailListCommand> m_temporaryFacilityCommandRegistrar{
         OxUiTableModuleName};
     CommandRegistrar<OxExportDetailListCmd> m_exportCommandRegistrar{OxUiTableModuleName};

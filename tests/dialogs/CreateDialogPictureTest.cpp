@@ -1,5 +1,6 @@
-// The create dialog on the sample building with the shipped catalogue, grabbed offscreen into
-// the build folder (create_dialog.png) for a look at its texts and layout.
+// The create dialog on the sample building with the shipped catalogue, three columns chosen, one
+// summed and one subtotalled, grabbed offscreen into the build folder (create_dialog.png) for a
+// look at its texts, marks and layout.
 
 #include "CreateDialogTestSupport.h"
 #include "IAction.h"
@@ -8,6 +9,7 @@
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -28,7 +30,13 @@ TEST(CreateDialogPictureTest, SampleBuilding)
             QTreeWidget& params = *pDialog->findChild<QTreeWidget*>("paramtersTree");
             DoubleClickItem(params, QString::fromUtf8("类别"));
             DoubleClickItem(params, QString::fromUtf8("数量"));
-            columns = pDialog->findChild<QListWidget*>("selParamList")->count();
+            DoubleClickItem(params, QString::fromUtf8("体积"));
+            auto* pList = pDialog->findChild<QListWidget*>("selParamList");
+            pList->setCurrentRow(1);
+            pDialog->findChild<QPushButton*>("Btn_sum")->click();
+            pList->setCurrentRow(0);
+            pDialog->findChild<QPushButton*>("Btn_total")->click();
+            columns = pList->count();
             picture = pDialog->grab().toImage();
             pDialog->close();
         });
@@ -36,7 +44,7 @@ TEST(CreateDialogPictureTest, SampleBuilding)
     command.ExecuteCommand({});
     tolv::IDocumentManager::Get()->CloseDocument(pDoc);
 
-    EXPECT_EQ(columns, 2);
+    EXPECT_EQ(columns, 3);
     ASSERT_EQ(picture.size(), QSize(800, 560));
     EXPECT_TRUE(picture.save(OX_DIALOG_PICTURE));
 }

@@ -4,6 +4,7 @@
 #include "DebugMessageMgr.h"
 #include "ICategory.h"
 #include "ICategoryLibrary.h"
+#include "IDocument.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
 #include "Interaction/OxDetailListSelectedParamBuilder.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
@@ -93,6 +94,11 @@ std::string CreateDialogTest::SelectionText(ox::OxDetailListTemplateBuilder& bui
         }
     }
     return text;
+}
+
+std::size_t TemplateCount(tolv::IDocument* pDoc)
+{
+    return pDoc->GetElementsByCategory(tolv::BuiltInCategoryUniIdentities::BICU_DETAILLIST_TEMPLATE).size();
 }
 
 std::string TreeMarks(const QTreeWidget& tree)

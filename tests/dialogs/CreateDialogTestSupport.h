@@ -12,6 +12,11 @@
 
 class QTreeWidget;
 
+namespace tolv
+{
+class IDocument;
+}
+
 namespace ox
 {
 class OxCreateDetailListDlg;
@@ -47,6 +52,9 @@ protected:
     interactiontest::FakeCatalogue m_catalogue;
     interactiontest::OpenDocument m_document;
 };
+
+// The detail-list templates of the document.
+std::size_t TemplateCount(tolv::IDocument* pDoc);
 
 // "a:0 b:2 ..." in tree order, from the check marks of column 0 (0 unchecked, 1 partial, 2 checked).
 std::string TreeMarks(const QTreeWidget& tree);

@@ -6,10 +6,13 @@
 #include "InteractionTestSupport.h"
 #include "ParameterExport/OxDetailListExportParamsCommand.h"
 #include "ParameterExport/OxDetailListExportSelectedElementParamsCmd.h"
+#include "UI/Command/OxCreateCivilConstructionDetailListCmd.h"
 #include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
 #include "UI/Command/OxCreateCustomizeDetailListCommand.h"
 #include "UI/Command/OxCreateDetailListConfigDialogCmdBase.h"
 #include "UI/Command/OxCreateDetailListDisplayDialogCmd.h"
+#include "UI/Command/OxCreateDoorOrWindowDetailListCommand.h"
+#include "UI/Command/OxCreateFormworkContactAreaDetailListCmd.h"
 #include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 #include "UI/Command/OxExportDetailListCmd.h"
 #include "UI/Command/OxRemoveDetailListCmd.h"
@@ -69,6 +72,13 @@ const CommandRow CommandRows[] = {
      {true, true, false},
      {false, true, false},
      {false, true, false}},
+    {L"OxCreatCivilConstructionDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateCivilConstructionDetailListCmd>(); },
+     false,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {true, true, true}},
     {L"OxConstructionMachineryDetailListCommand",
      [] { return std::make_unique<ox::OxCreateConstructionMachineryDetailListCommand>(); },
      true,
@@ -96,6 +106,20 @@ const CommandRow CommandRows[] = {
      {true, true, true},
      {true, true, true},
      {true, true, true},
+     {true, true, true}},
+    {L"OxCreatDoorAndWindowDetailListCommand",
+     [] { return std::make_unique<ox::OxCreateDoorOrWindowDetailListCommand>(); },
+     false,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
+     {true, true, true}},
+    {L"OxCreatFormworkContactAreaDetailListCmd",
+     [] { return std::make_unique<ox::OxCreateFormworkContactAreaDetailListCmd>(); },
+     false,
+     {false, true, true},
+     {true, true, true},
+     {false, true, true},
      {true, true, true}},
     {L"OxCreatTemporaryFacilityDetailListCommand",
      [] { return std::make_unique<ox::OxCreateTemporaryFacilityDetailListCommand>(); },

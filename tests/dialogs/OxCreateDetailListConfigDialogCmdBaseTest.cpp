@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <optional>
 
 namespace
@@ -92,26 +94,43 @@ TEST_F(ConfigDialogCommandTest, WithoutParametersOpensTheDialogForANewList)
 
 TEST_F(ConfigDialogCommandTest, ParametersChooseTheTemplate)
 {
-    const tolv::ElementId templateId = AddTemplate(L"墙表", {S::BICU_SHEAR_WALL}, {L"长度"});
-    ASSERT_NE(templateId, tolv::ElementId::InvalidID);
     struct Case
     {
         const char* what;
-        tolv::CommandParameters parameters;
+        std::function<tolv::CommandParameters(tolv::Int64 templateId)> parameters;
         bool opens;
     };
     const Case cases[] = {
-        {"template only: edit mode without a table", {{L"DetailListTemplateId", templateId.AsInt64()}}, true},
-        {"template and table",
-         {{L"DetailListTemplateId", templateId.AsInt64()}, {L"DetailListTableId", 12345}},
+        {"template only: edit mode without a table",
+         [](tolv::Int64 templateId) {
+             return tolv::CommandParameters{{L"DetailListTemplateId", templateId}};
+         },
          true},
-        {"table only", {{L"DetailListTableId", 12345}}, false},
-        {"another key", {{L"Other", templateId.AsInt64()}}, false},
+        {"template and table",
+         [](tolv::Int64 templateId) {
+             return tolv::CommandParameters{{L"DetailListTemplateId", templateId},
+                                            {L"DetailListTableId", 12345}};
+         },
+         true},
+        {"table only",
+         [](tolv::Int64) {
+             return tolv::CommandParameters{{L"DetailListTableId", 12345}};
+         },
+         false},
+        {"another key",
+         [](tolv::Int64 templateId) {
+             return tolv::CommandParameters{{L"Other", templateId}};
+         },
+         false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const std::optional<Shown> shown = RunCommand(m_command, c.parameters);
+        // A template of its own for each case: closing the dialog on a template that no table shows
+        // takes the template away.
+        const tolv::ElementId templateId = AddTemplate(L"墙表", {S::BICU_SHEAR_WALL}, {L"长度"});
+        ASSERT_NE(templateId, tolv::ElementId::InvalidID);
+        const std::optional<Shown> shown = RunCommand(m_command, c.parameters(templateId.AsInt64()));
         ASSERT_EQ(shown.has_value(), c.opens);
         if (!shown)
             continue;

@@ -36,10 +36,13 @@ namespace
 // The commands of the module written so far, in the order of registration.
 const std::vector<std::wstring> ModuleCommandIds = {L"OxDetailListExportParams",
                                                     L"OxDetailListExportSelectedElementParams",
+                                                    L"OxCreatCivilConstructionDetailListCommand",
                                                     L"OxConstructionMachineryDetailListCommand",
                                                     L"OxCreatCustomizeDetailListCommand",
                                                     L"oxCreateDetailListConfigDialog",
                                                     L"oxCreateDetailListDisplayDialog",
+                                                    L"OxCreatDoorAndWindowDetailListCommand",
+                                                    L"OxCreatFormworkContactAreaDetailListCmd",
                                                     L"OxCreatTemporaryFacilityDetailListCommand",
                                                     L"oxExportDetailList",
                                                     L"oxRemoveDetailList"};

@@ -1,0 +1,583 @@
+#include "Interaction/OxDetailListTemplateConfigXmlUtils.h"
+
+#include "FilePath.h"
+#include "GuidUtils.h"
+#include "IDocument.h"
+#include "Interaction/OxDetailListCategoryAndParamBuilder.h"
+#include "Interaction/OxDetailListFloorSettingBuilder.h"
+#include "Interaction/OxDetailListFlowSectionSettingBuilder.h"
+#include "Interaction/OxDetailListParamInfoMapManager.h"
+#include "Interaction/OxDetailListSelectedParamBuilder.h"
+#include "Interaction/OxDetailListStatisticalScopeBuilder.h"
+#include "Interaction/OxDetailListStatisticalScopeType.h"
+#include "Interaction/OxDetailListTemplateBuilder.h"
+#include "OxUiDebugWarn.h"
+#include "OxUiTable.h"
+
+#include <QSaveFile>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace ox
+{
+
+namespace
+{
+
+const char* const RootName = "OxDetailListTempalteCfg";
+// TemplateName, GroupNames, ParameterNames, StatisticalScope, SumWords, TotalWords and the flags.
+constexpr std::size_t ConfigChildCount = 9;
+
+std::vector<pugi::xml_node> ElementChildren(const pugi::xml_node& node)
+{
+    std::vector<pugi::xml_node> children;
+    for (const pugi::xml_node& child : node.children())
+    {
+        if (child.type() == pugi::node_element)
+            children.push_back(child);
+    }
+    return children;
+}
+
+std::wstring Attribute(const pugi::xml_node& node, const char* name)
+{
+    return pugi::as_wide(node.attribute(name).value());
+}
+
+void SetAttribute(pugi::xml_node& node, const char* name, const std::wstring& value)
+{
+    node.append_attribute(name).set_value(pugi::as_utf8(value).c_str());
+}
+
+void AppendNamed(pugi::xml_node& parent, const char* element, const char* attribute,
+                 const std::wstring& value)
+{
+    pugi::xml_node child = parent.append_child(element);
+    SetAttribute(child, attribute, value);
+}
+
+void AppendNames(pugi::xml_node& root, const char* list, const char* item,
+                 const std::vector<std::wstring>& names)
+{
+    pugi::xml_node listNode = root.append_child(list);
+    for (const std::wstring& name : names)
+        AppendNamed(listNode, item, "Name", name);
+}
+
+void AppendFlag(pugi::xml_node& root, const char* element, bool checked)
+{
+    root.append_child(element).append_attribute("IsChecked").set_value(checked);
+}
+
+std::vector<std::wstring> ReadNames(const pugi::xml_node& list, const char* attribute)
+{
+    std::vector<std::wstring> names;
+    for (const pugi::xml_node& item : ElementChildren(list))
+        names.push_back(Attribute(item, attribute));
+    return names;
+}
+
+// The characters that XML 1.0 documents can hold at all.
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool IsXmlNameStartChar(char32_t c)
+{
+    return c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool IsXmlNameChar(char32_t c)
+{
+    return IsXmlNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+bool IsXmlName(const std::wstring& name)
+{
+    return !name.empty() && IsXmlNameStartChar(static_cast<char32_t>(name.front())) &&
+           std::all_of(name.begin(), name.end(),
+                       [](wchar_t c) { return IsXmlNameChar(static_cast<char32_t>(c)); });
+}
+
+bool IsXmlText(const std::wstring& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](wchar_t c) { return IsXmlChar(static_cast<char32_t>(c)); });
+}
+
+// The texts of the scope that a file holds: the storeys or the flow sections of its type.
+std::vector<std::wstring> ScopeTexts(OxDetailListStatisticalScopeBuilder& scope)
+{
+    std::vector<std::wstring> texts;
+    if (scope.GetStatisticalScopeType() == OxDetailListStatisticalScopeType::Floor &&
+        scope.GetFloorSettingBuilder())
+        texts = scope.GetFloorSettingBuilder()->GetSelectedFloors();
+    if (scope.GetStatisticalScopeType() == OxDetailListStatisticalScopeType::FlowSection &&
+        scope.GetFlowSectionSettingBuilder())
+    {
+        for (const auto& storey : scope.GetFlowSectionSettingBuilder()->GetSelectedFlowSections())
+        {
+            texts.push_back(storey.first);
+            texts.insert(texts.end(), storey.second.begin(), storey.second.end());
+        }
+    }
+    return texts;
+}
+
+// Whether a file can carry every text of the configuration as it is: group names become element
+// names, everything else attribute values.
+bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
+{
+    std::vector<std::wstring> texts{builder.GetName()};
+    if (OxDetailListCategoryAndParamBuilder* pCategories = builder.GetCategoryAndParamBuilder())
+    {
+        for (const auto& group : pCategories->GetSelectedCategories())
+        {
+            if (!IsXmlName(group.first))
+            {
+                message = OxUiTableTr(L"分组名称不能作为XML元素名：") + group.first;
+                return false;
+            }
+        }
+    }
+    if (OxDetailListSelectedParamBuilder* pParams = builder.GetSelectedParamBuilder())
+    {
+        for (const std::vector<std::wstring>* pNames :
+             std::initializer_list<const std::vector<std::wstring>*>{
+                 &pParams->GetSelectedParams(), &pParams->GetSumWords(), &pParams->GetTotalWords()})
+            texts.insert(texts.end(), pNames->begin(), pNames->end());
+    }
+    if (OxDetailListStatisticalScopeBuilder* pScope = builder.GetStatisticalScopeBuilder())
+    {
+        const std::vector<std::wstring> scopeTexts = ScopeTexts(*pScope);
+        texts.insert(texts.end(), scopeTexts.begin(), scopeTexts.end());
+    }
+    const auto bad =
+        std::find_if(texts.begin(), texts.end(), [](const std::wstring& text) { return !IsXmlText(text); });
+    if (bad == texts.end())
+        return true;
+    message = OxUiTableTr(L"名称中含有XML文件不能保存的字符：") + *bad;
+    return false;
+}
+
+const std::wstring* FirstDuplicate(const std::vector<std::wstring>& names)
+{
+    for (auto it = names.begin(); it != names.end(); ++it)
+    {
+        if (std::find(names.begin(), it, *it) != it)
+            return &*it;
+    }
+    return nullptr;
+}
+
+bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Each column once; sums and subtotals are columns, never both, and sums are summable.
+bool CheckColumns(OxDetailListSelectedParamBuilder& params, const tolv::IDocument& document,
+                  std::wstring& message)
+{
+    const std::vector<std::wstring>& columns = params.GetSelectedParams();
+    const std::vector<std::wstring>& sums = params.GetSumWords();
+    const std::vector<std::wstring>& totals = params.GetTotalWords();
+    for (const std::vector<std::wstring>* pNames : {&columns, &sums, &totals})
+    {
+        if (const std::wstring* pDuplicate = FirstDuplicate(*pNames))
+        {
+            message = OxUiTableTr(L"参数重复：") + *pDuplicate;
+            return false;
+        }
+    }
+    for (const std::vector<std::wstring>* pNames : {&sums, &totals})
+    {
+        for (const std::wstring& name : *pNames)
+        {
+            if (!Contains(columns, name))
+            {
+                message = OxUiTableTr(L"求和或小计的参数不是明细表的列：") + name;
+                return false;
+            }
+        }
+    }
+    for (const std::wstring& name : sums)
+    {
+        if (Contains(totals, name))
+        {
+            message = OxUiTableTr(L"参数不能同时求和与小计：") + name;
+            return false;
+        }
+        if (!OxDetailListParamInfoMapManager::Get()->IsSumParam(document.GetRuntimeId(), name))
+        {
+            message = OxUiTableTr(L"参数不能求和：") + name;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParseUid(const std::wstring& text, tolv::UniIdentity& uid, std::wstring& message)
+{
+    tolv::GUID guid;
+    if (tolv::GuidUtils::TryParse(text, guid) && tolv::UniIdentity(guid).IsValid())
+    {
+        uid = tolv::UniIdentity(guid);
+        return true;
+    }
+    message = OxUiTableTr(L"无法识别的类别标识：") + text;
+    return false;
+}
+
+// A missing attribute is the whole project; anything else must name a known type.
+bool ReadScopeType(const pugi::xml_attribute& attribute, int& type, std::wstring& message)
+{
+    if (!attribute)
+    {
+        type = OxDetailListStatisticalScopeType::Project;
+        return true;
+    }
+    const std::wstring text = pugi::as_wide(attribute.value());
+    bool isNumber = false;
+    type = QString::fromStdWString(text).toInt(&isNumber);
+    if (isNumber && type >= OxDetailListStatisticalScopeType::Project &&
+        type <= OxDetailListStatisticalScopeType::Condition)
+        return true;
+    message = OxUiTableTr(L"未知的统计范围类型：") + text;
+    return false;
+}
+
+bool IsAbsolutePath(const std::wstring& filePath, std::wstring& message)
+{
+    // A relative path would depend on the working directory.
+    if (!filePath.empty() && !tolv::FilePath::IsRelativePath(filePath))
+        return true;
+    message = OxUiTableTr(L"文件路径无效：") + filePath;
+    return false;
+}
+
+bool SaveWhole(const pugi::xml_document& document, const std::wstring& filePath, std::wstring& message)
+{
+    std::ostringstream stream;
+    document.save(stream, "\t", pugi::format_indent, pugi::encoding_auto);
+    const std::string bytes = stream.str();
+    QSaveFile file(QString::fromStdWString(filePath));
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        file.commit())
+        return true;
+    message = OxUiTableTr(L"无法写入文件：") + filePath + L"（" + file.errorString().toStdWString() + L"）";
+    return false;
+}
+
+// The children of the file's root in order, or an empty list with the reason.
+std::vector<pugi::xml_node> LoadConfigChildren(pugi::xml_document& document, const std::wstring& filePath,
+                                               std::wstring& message)
+{
+    const pugi::xml_parse_result result = document.load_file(pugi::as_utf8(filePath).c_str());
+    if (!result)
+    {
+        message = result.status == pugi::status_file_not_found
+                      ? OxUiTableTr(L"文件不存在：") + filePath
+                      : OxUiTableTr(L"文件不是有效的XML：") + filePath + L"（" +
+                            pugi::as_wide(result.description()) + L"）";
+        return {};
+    }
+    std::vector<pugi::xml_node> children = ElementChildren(document.child(RootName));
+    if (OxDetailListTemplateConfigXmlUtils::CheckConfigFileStructure(document, pugi::as_wide(RootName)) &&
+        children.size() >= ConfigChildCount)
+        return children;
+    message = OxUiTableTr(L"文件不是明细表配置：") + filePath;
+    return {};
+}
+
+// The nine children by position into a builder that holds nothing else yet.
+bool ReadConfiguration(const std::vector<pugi::xml_node>& children, OxDetailListTemplateBuilder& builder,
+                       std::wstring& message)
+{
+    OxDetailListCategoryAndParamBuilder& categories = *builder.GetCategoryAndParamBuilder();
+    OxDetailListSelectedParamBuilder& params = *builder.GetSelectedParamBuilder();
+    builder.SetName(Attribute(children[0], "Name"));
+    if (!OxDetailListTemplateConfigXmlUtils::ImportDetailListSelectedCategories(&categories, children[1],
+                                                                                message))
+        return false;
+    params.GetSelectedParamsFW() = ReadNames(children[2], "Name");
+    if (!OxDetailListTemplateConfigXmlUtils::ImportDetailListStatisticalScope(
+            builder.GetStatisticalScopeBuilder(), children[3], message))
+        return false;
+    params.GetSumWords() = ReadNames(children[4], "Name");
+    params.GetTotalWords() = ReadNames(children[5], "Name");
+    categories.SetOnlyDisplaySameParams(children[6].attribute("IsChecked").as_bool(false));
+    params.SetIsMergeSameLines(children[7].attribute("IsChecked").as_bool(false));
+    params.SetIsDisplayTotalLines(children[8].attribute("IsChecked").as_bool(false));
+    return true;
+}
+
+// Everything a file holds, from a builder that has read it; picked elements stay as they were.
+void ApplyConfiguration(OxDetailListTemplateBuilder& from, OxDetailListTemplateBuilder& to)
+{
+    to.SetName(from.GetName());
+    OxDetailListCategoryAndParamBuilder& fromCategories = *from.GetCategoryAndParamBuilder();
+    OxDetailListCategoryAndParamBuilder& toCategories = *to.GetCategoryAndParamBuilder();
+    toCategories.GetSelectedCategories() = fromCategories.GetSelectedCategories();
+    toCategories.SetOnlyDisplaySameParams(fromCategories.IsOnlyDisplaySameParams());
+
+    OxDetailListSelectedParamBuilder& fromParams = *from.GetSelectedParamBuilder();
+    OxDetailListSelectedParamBuilder& toParams = *to.GetSelectedParamBuilder();
+    toParams.GetSelectedParamsFW() = fromParams.GetSelectedParams();
+    toParams.GetSumWords() = fromParams.GetSumWords();
+    toParams.GetTotalWords() = fromParams.GetTotalWords();
+    toParams.SetIsMergeSameLines(fromParams.IsMergeSameLines());
+    toParams.SetIsDisplayTotalLines(fromParams.IsDisplayTotalLines());
+
+    OxDetailListStatisticalScopeBuilder& fromScope = *from.GetStatisticalScopeBuilder();
+    OxDetailListStatisticalScopeBuilder& toScope = *to.GetStatisticalScopeBuilder();
+    toScope.SetStatisticalScopeType(fromScope.GetStatisticalScopeType());
+    if (fromScope.GetStatisticalScopeType() == OxDetailListStatisticalScopeType::Floor)
+        toScope.GetFloorSettingBuilder()->GetSelectedFloors() =
+            fromScope.GetFloorSettingBuilder()->GetSelectedFloors();
+    if (fromScope.GetStatisticalScopeType() == OxDetailListStatisticalScopeType::FlowSection)
+        toScope.GetFlowSectionSettingBuilder()->GetSelectedFlowSections() =
+            fromScope.GetFlowSectionSettingBuilder()->GetSelectedFlowSections();
+}
+
+// The sub-builders that a configuration is written from and read into.
+bool HasSubBuilders(OxDetailListTemplateBuilder& builder, std::wstring& message)
+{
+    OxDetailListStatisticalScopeBuilder* pScope = builder.GetStatisticalScopeBuilder();
+    if (builder.GetCategoryAndParamBuilder() && builder.GetSelectedParamBuilder() && pScope &&
+        pScope->GetFloorSettingBuilder() && pScope->GetFlowSectionSettingBuilder())
+        return true;
+    OX_UI_WARN(L"明细表配置的子构建器为空");
+    message = OxUiTableTr(L"明细表配置不完整");
+    return false;
+}
+
+} // namespace
+
+bool OxDetailListTemplateConfigXmlUtils::ExportCofigFile(OxDetailListTemplateBuilder* pBuilder,
+                                                         const std::wstring& filePath, std::wstring& message)
+{
+    if (!pBuilder)
+    {
+        OX_UI_WARN(L"pBuilder为空");
+        message = OxUiTableTr(L"明细表配置不完整");
+        return false;
+    }
+    if (!IsAbsolutePath(filePath, message) || !HasSubBuilders(*pBuilder, message) ||
+        !CheckTexts(*pBuilder, message))
+        return false;
+    OxDetailListSelectedParamBuilder& params = *pBuilder->GetSelectedParamBuilder();
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child(RootName);
+    AppendNamed(root, "TemplateName", "Name", pBuilder->GetName());
+    ExportDetailListSelectedCategories(pBuilder->GetCategoryAndParamBuilder(), root);
+    AppendNames(root, "ParameterNames", "ParameterName", params.GetSelectedParams());
+    ExportDetailListStatisticalScope(pBuilder->GetStatisticalScopeBuilder(), root);
+    AppendNames(root, "SumWords", "SumWord", params.GetSumWords());
+    AppendNames(root, "TotalWords", "TotalWord", params.GetTotalWords());
+    AppendFlag(root, "DisplayCommonAttributesChecked",
+               pBuilder->GetCategoryAndParamBuilder()->IsOnlyDisplaySameParams());
+    AppendFlag(root, "IsMergeParamChecked", params.IsMergeSameLines());
+    AppendFlag(root, "IsDisplayTotalChecked", params.IsDisplayTotalLines());
+    return SaveWhole(document, filePath, message);
+}
+
+bool OxDetailListTemplateConfigXmlUtils::ImportCofigFile(OxDetailListTemplateBuilder* pBuilder,
+                                                         const std::wstring& filePath, std::wstring& message)
+{
+    if (!pBuilder)
+    {
+        OX_UI_WARN(L"pBuilder为空");
+        message = OxUiTableTr(L"明细表配置不完整");
+        return false;
+    }
+    if (!IsAbsolutePath(filePath, message) || !HasSubBuilders(*pBuilder, message))
+        return false;
+    const tolv::IDocument* pDoc = pBuilder->GetDocument();
+    if (!pDoc)
+    {
+        OX_UI_WARN(L"pDoc为空");
+        message = OxUiTableTr(L"明细表配置不完整");
+        return false;
+    }
+    pugi::xml_document document;
+    const std::vector<pugi::xml_node> children = LoadConfigChildren(document, filePath, message);
+    if (children.empty())
+        return false;
+    // Read and checked aside, so that a bad file changes nothing.
+    OxDetailListTemplateBuilder scratch(pBuilder->GetDocument(), OxDetailListTemplateBuilder::DetailListKind,
+                                        0, tolv::ElementId::InvalidID, tolv::ElementId::InvalidID);
+    if (!ReadConfiguration(children, scratch, message) || !CheckTexts(scratch, message))
+        return false;
+    // Whether a column can be summed is known once the parameters that the file's categories
+    // offer in this model are registered, as the dialog registers them.
+    scratch.GetCategoryAndParamBuilder()->BuildAllParamNames();
+    if (!CheckColumns(*scratch.GetSelectedParamBuilder(), *pDoc, message))
+        return false;
+    ApplyConfiguration(scratch, *pBuilder);
+    return true;
+}
+
+void OxDetailListTemplateConfigXmlUtils::ExportDetailListSelectedCategories(
+    OxDetailListCategoryAndParamBuilder* pBuilder, pugi::xml_node& root)
+{
+    if (!pBuilder)
+    {
+        OX_UI_WARN(L"pBuilder为空");
+        return;
+    }
+    pugi::xml_node groups = root.append_child("GroupNames");
+    for (const auto& group : pBuilder->GetSelectedCategories())
+    {
+        pugi::xml_node groupNode = groups.append_child(pugi::as_utf8(group.first).c_str());
+        for (const OxDetailListCategoryInfo& info : group.second)
+        {
+            pugi::xml_node category = groupNode.append_child("Category");
+            const bool isOwnTop = info.GetTopCategoryUid() == info.GetCategoryUid();
+            SetAttribute(category, "ParentGuid",
+                         isOwnTop ? std::wstring() : info.GetTopCategoryUid().GetGuidString());
+            SetAttribute(category, "Guid", info.GetCategoryUid().GetGuidString());
+        }
+    }
+}
+
+void OxDetailListTemplateConfigXmlUtils::ExportDetailListStatisticalScope(
+    OxDetailListStatisticalScopeBuilder* pBuilder, pugi::xml_node& root)
+{
+    if (!pBuilder)
+    {
+        OX_UI_WARN(L"pBuilder为空");
+        return;
+    }
+    pugi::xml_node scope = root.append_child("StatisticalScope");
+    scope.append_attribute("Scope").set_value(pBuilder->GetStatisticalScopeType());
+    if (pBuilder->GetStatisticalScopeType() == OxDetailListStatisticalScopeType::Floor)
+    {
+        OxDetailListFloorSettingBuilder* pFloors = pBuilder->GetFloorSettingBuilder();
+        if (!pFloors)
+        {
+            OX_UI_WARN(L"pFloorSettingBuilder为空");
+            return;
+        }
+        for (const std::wstring& floor : pFloors->GetSelectedFloors())
+            AppendNamed(scope, "floorName", "Floor", floor);
+    }
+    if (pBuilder->GetStatisticalScopeType() == OxDetailListStatisticalScopeType::FlowSection)
+    {
+        OxDetailListFlowSectionSettingBuilder* pFlowSections = pBuilder->GetFlowSectionSettingBuilder();
+        if (!pFlowSections)
+        {
+            OX_UI_WARN(L"pFlowSectionSettingBuilder为空");
+            return;
+        }
+        for (const auto& storey : pFlowSections->GetSelectedFlowSections())
+        {
+            pugi::xml_node storeyNode = scope.append_child("FlowLayerName");
+            SetAttribute(storeyNode, "FlowLayer", storey.first);
+            for (const std::wstring& flowSection : storey.second)
+                AppendNamed(storeyNode, "FlowName", "Flow", flowSection);
+        }
+    }
+}
+
+bool OxDetailListTemplateConfigXmlUtils::ImportDetailListSelectedCategories(
+    OxDetailListCategoryAndParamBuilder* pBuilder, const pugi::xml_node& groupNames, std::wstring& message)
+{
+    if (!pBuilder)
+    {
+        OX_UI_WARN(L"pBuilder为空");
+        message = OxUiTableTr(L"明细表配置不完整");
+        return false;
+    }
+    OxDetailListCategoryAndParamBuilder::CategoryGroupMap groups;
+    for (const pugi::xml_node& group : ElementChildren(groupNames))
+    {
+        std::vector<OxDetailListCategoryInfo> infos;
+        for (const pugi::xml_node& entry : ElementChildren(group))
+        {
+            const std::wstring guid = Attribute(entry, "Guid");
+            const std::wstring parentGuid = Attribute(entry, "ParentGuid");
+            if (guid.empty() && parentGuid.empty())
+                continue;
+            tolv::UniIdentity categoryUid, topCategoryUid;
+            if (!ParseUid(guid, categoryUid, message))
+                return false;
+            if (parentGuid.empty())
+                infos.emplace_back(categoryUid);
+            else if (ParseUid(parentGuid, topCategoryUid, message))
+                infos.emplace_back(topCategoryUid, categoryUid);
+            else
+                return false;
+        }
+        // A second element of the same name replaces the first one's list.
+        groups[pugi::as_wide(group.name())] = std::move(infos);
+    }
+    pBuilder->GetSelectedCategories() = std::move(groups);
+    return true;
+}
+
+bool OxDetailListTemplateConfigXmlUtils::ImportDetailListStatisticalScope(
+    OxDetailListStatisticalScopeBuilder* pBuilder, const pugi::xml_node& scope, std::wstring& message)
+{
+    if (!pBuilder || !pBuilder->GetFloorSettingBuilder() || !pBuilder->GetFlowSectionSettingBuilder() ||
+        !scope)
+    {
+        OX_UI_WARN(L"pBuilder或统计范围为空");
+        message = OxUiTableTr(L"明细表配置不完整");
+        return false;
+    }
+    int type = OxDetailListStatisticalScopeType::Project;
+    if (!ReadScopeType(scope.attribute("Scope"), type, message))
+        return false;
+    pBuilder->SetStatisticalScopeType(type);
+    if (type == OxDetailListStatisticalScopeType::Floor)
+        pBuilder->GetFloorSettingBuilder()->GetSelectedFloors() = ReadNames(scope, "Floor");
+    if (type == OxDetailListStatisticalScopeType::FlowSection)
+    {
+        OxDetailListFlowSectionSettingBuilder::FlowSectionMap flowSections;
+        for (const pugi::xml_node& storey : ElementChildren(scope))
+        {
+            const std::vector<std::wstring> names = ReadNames(storey, "Flow");
+            // A storey without flow sections adds no entry.
+            if (!names.empty())
+            {
+                std::vector<std::wstring>& storeySections = flowSections[Attribute(storey, "FlowLayer")];
+                storeySections.insert(storeySections.end(), names.begin(), names.end());
+            }
+        }
+        pBuilder->GetFlowSectionSettingBuilder()->GetSelectedFlowSections() = std::move(flowSections);
+    }
+    return true;
+}
+
+bool OxDetailListTemplateConfigXmlUtils::CheckConfigFileStructure(const pugi::xml_document& document,
+                                                                  const std::wstring& rootName)
+{
+    static const char* const leadingNames[] = {"TemplateName", "GroupNames", "ParameterNames",
+                                               "StatisticalScope"};
+    const std::vector<pugi::xml_node> children =
+        ElementChildren(document.child(pugi::as_utf8(rootName).c_str()));
+    if (children.size() < std::size(leadingNames))
+        return false;
+    return std::equal(std::begin(leadingNames), std::end(leadingNames), children.begin(),
+                      [](const char* name, const pugi::xml_node& child)
+                      { return std::string(child.name()) == name; });
+}
+
+} // namespace ox
