@@ -56,7 +56,6 @@ private:
     CommandRun RunCommand(const std::wstring& commandId, const tolv::CommandParameters& parameters);
     static QString RunDetail(const CommandRun& run);
     bool RunListCommand(const std::wstring& commandId, OxSmokeDialogProvider& dialogs);
-    static std::size_t WarningCount();
     bool RunDisplayCommand(const std::wstring& commandId);
     bool RunOtherCommand(const std::wstring& commandId, OxSmokeDialogProvider& dialogs);
     void SelectNewestListInPanel();
@@ -66,6 +65,7 @@ private:
     bool SaveAndReopen();
     void ExportFromViewer(QWidget* modal);
     static std::vector<TableKey> GetTables(const tolv::IDocument* pDoc);
+    static std::size_t WarningCount();
     static void WaitUntilIdle();
 
     OxHostSession& m_session;
