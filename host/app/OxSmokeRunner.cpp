@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 namespace ox
 {
@@ -42,17 +43,18 @@ const std::wstring kListCommands[] = {
     L"OxCreatFormworkContactAreaDetailListCmd",   L"OxConstructionMachineryDetailListCommand",
     L"OxCreatTemporaryFacilityDetailListCommand",
 };
-// The developer commands: they report what the model lacks through developer warnings.
-const std::wstring kDeveloperCommands[] = {L"OxDetailListExportParams",
-                                           L"OxDetailListExportSelectedElementParams"};
 // The command that shows a list again after its configuration was written.
 const std::wstring kDisplayCommand = L"oxCreateDetailListDisplayDialog";
+// The commands that act on the list selected in the model-view panel, and how many lists each
+// takes away (the removal's question is confirmed).
+const std::pair<std::wstring, std::size_t> kPanelCommands[] = {{L"oxExportDetailList", 0},
+                                                               {L"oxRemoveDetailList", 1}};
+// The panel item's element id, as the module's refresh handler stores it.
+constexpr int kPanelElementIdRole = Qt::UserRole + 1;
 // The viewer's export button (its object name is its text) and the module's answer to an export.
 const char kExportButton[] = "导出明细表";
 const std::wstring kExportDone = L"导出完成！";
 
-// The panel item's data role that holds the element id of a list.
-constexpr int kModelViewElementIdRole = Qt::UserRole + 1;
 constexpr int kCommandTimeoutMs = 60000;
 constexpr int kIdleRoundsNeeded = 5;
 
@@ -61,14 +63,20 @@ bool IsIdle()
     return tolv::ICommandManager::Get()->GetPendingCommandCount() == 0 && !QApplication::activeModalWidget();
 }
 
-template <std::size_t N> bool IsOneOf(const std::wstring (&commandIds)[N], const std::wstring& commandId)
+const std::size_t* PanelCommandRemovals(const std::wstring& commandId)
 {
-    return std::find(std::begin(commandIds), std::end(commandIds), commandId) != std::end(commandIds);
+    for (const auto& command : kPanelCommands)
+    {
+        if (command.first == commandId)
+            return &command.second;
+    }
+    return nullptr;
 }
 
 bool IsListCommand(const std::wstring& commandId)
 {
-    return IsOneOf(kListCommands, commandId);
+    return std::find(std::begin(kListCommands), std::end(kListCommands), commandId) !=
+           std::end(kListCommands);
 }
 
 // An .xls file begins as every compound document does.
@@ -103,7 +111,7 @@ int OxSmokeRunner::Run(const QString& modelPath)
         !Check("make the export folder", QDir().mkpath(m_exportFolder), QDir(m_exportFolder).absolutePath()))
         m_exportFolder.clear();
     {
-        // What the commands save besides the exports goes into a folder of this run.
+        // What the commands save besides the exports of the lists made goes into a folder of this run.
         QTemporaryDir scratch;
         m_scratchFolder = scratch.isValid() ? scratch.path() : QString();
         OxSmokeDialogProvider dialogs(m_scratchFolder);
@@ -111,11 +119,8 @@ int OxSmokeRunner::Run(const QString& modelPath)
     }
     SaveAndReopen();
     m_session.Shutdown();
-    const std::size_t warnings = WarningCount() - m_developerCommandWarnings;
-    Check("no developer warning", warnings == 0,
-          QString("%1 raised, %2 more by the developer commands")
-              .arg(static_cast<qulonglong>(warnings))
-              .arg(static_cast<qulonglong>(m_developerCommandWarnings)));
+    const std::size_t warnings = tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size();
+    Check("no developer warning", warnings == 0, QString::number(warnings) + " raised");
     std::printf("smoke: %s\n", m_bPassed ? "passed" : "FAILED");
     return m_bPassed ? 0 : 1;
 }
@@ -148,8 +153,10 @@ void OxSmokeRunner::WalkModuleCommands(OxSmokeDialogProvider& dialogs)
             RunListCommand(commandId, dialogs);
         else if (commandId == kDisplayCommand)
             RunDisplayCommand(commandId);
+        else if (PanelCommandRemovals(commandId))
+            RunPanelCommand(commandId);
         else
-            RunOtherCommand(commandId, dialogs);
+            RunOtherCommand(commandId);
     }
 }
 
@@ -247,42 +254,47 @@ bool OxSmokeRunner::RunDisplayCommand(const std::wstring& commandId)
                  RunDetail(run));
 }
 
-bool OxSmokeRunner::RunOtherCommand(const std::wstring& commandId, OxSmokeDialogProvider& dialogs)
+bool OxSmokeRunner::RunOtherCommand(const std::wstring& commandId)
 {
-    // Commands of the panel act on its selection, as a user would have chosen a list there.
-    SelectNewestListInPanel();
-    const std::size_t warningsBefore = WarningCount();
-    const std::size_t savedBefore = dialogs.GetSavedPaths().size();
     const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
-    QString detail = RunDetail(run);
-    if (dialogs.GetSavedPaths().size() > savedBefore)
-        detail += ", saved " + dialogs.GetSavedPaths().back();
-    if (IsOneOf(kDeveloperCommands, commandId))
-    {
-        const std::size_t warnings = WarningCount() - warningsBefore;
-        m_developerCommandWarnings += warnings;
-        detail += QString(", %1 developer warning(s) about the model").arg(static_cast<qulonglong>(warnings));
-    }
-    return Check("run " + QString::fromStdWString(commandId), run.ran && IsIdle(), detail);
+    return Check("run " + QString::fromStdWString(commandId), run.ran && IsIdle(), RunDetail(run));
 }
 
-void OxSmokeRunner::SelectNewestListInPanel()
+bool OxSmokeRunner::RunPanelCommand(const std::wstring& commandId)
+{
+    const QString step = "run " + QString::fromStdWString(commandId);
+    if (!Check("select the newest list in the panel for " + QString::fromStdWString(commandId),
+               SelectNewestListInPanel()))
+        return false;
+    const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
+    return Check(step,
+                 run.ran && IsIdle() && run.refused == 0 && run.newTables.empty() &&
+                     run.removedTables == *PanelCommandRemovals(commandId),
+                 RunDetail(run));
+}
+
+bool OxSmokeRunner::SelectNewestListInPanel()
 {
     const std::vector<TableKey> tables = GetTables(m_session.GetMainWindow()->GetDocument());
     OxModelViewDlg* pPanel = m_session.GetMainWindow()->GetModelViewDlg();
     QTreeWidget* pTree = pPanel ? pPanel->GetTreeWidget() : nullptr;
-    if (!pTree || tables.empty())
-        return;
-    pTree->clearSelection();
-    const QVariant newestId = QVariant::fromValue<qlonglong>(std::get<0>(tables.back()));
+    if (tables.empty() || !pTree)
+        return false;
+    // The panel lists what the module's refresh handler finds in the document now.
+    pPanel->SetNeedRefresh(true);
+    pPanel->Refresh();
+    const qlonglong newestId = std::get<0>(tables.back());
     for (QTreeWidgetItemIterator it(pTree); *it; ++it)
-        if ((*it)->data(0, kModelViewElementIdRole) == newestId)
+    {
+        if ((*it)->data(0, kPanelElementIdRole).toLongLong() == newestId)
+        {
+            pTree->clearSelection();
+            pTree->setCurrentItem(*it);
             (*it)->setSelected(true);
-}
-
-std::size_t OxSmokeRunner::WarningCount()
-{
-    return tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size();
+            return true;
+        }
+    }
+    return false;
 }
 
 void OxSmokeRunner::ExportFromViewer(QWidget* modal)

@@ -24,11 +24,10 @@ class OxSmokeDialogProvider;
 // The start-up check: opens a model, loads the add-in and walks every command the add-in
 // registered, in the order of registration, answering every dialog with OK: each preset and
 // fixed-template command must make one list, the display command shows the newest list again,
-// any other command runs with the newest list selected in the panel and must settle. Given an
-// export folder, each list made is exported from its viewer into it. Then it saves to a
-// temporary file and reopens it. Each step prints its outcome; the run passes only when every
-// step did what it should and no developer warning was raised outside the developer commands,
-// whose warnings about the model are only reported.
+// any other command must run and settle. Given an export folder, each list made is exported
+// from its viewer into it. Then it saves to a temporary file and reopens it. Each step prints
+// its outcome; the run passes only when every step did what it should and no developer warning
+// was raised.
 class OxSmokeRunner
 {
 public:
@@ -57,23 +56,21 @@ private:
     static QString RunDetail(const CommandRun& run);
     bool RunListCommand(const std::wstring& commandId, OxSmokeDialogProvider& dialogs);
     bool RunDisplayCommand(const std::wstring& commandId);
-    bool RunOtherCommand(const std::wstring& commandId, OxSmokeDialogProvider& dialogs);
-    void SelectNewestListInPanel();
+    bool RunOtherCommand(const std::wstring& commandId);
+    bool RunPanelCommand(const std::wstring& commandId);
+    bool SelectNewestListInPanel();
     bool CheckExports(const std::wstring& commandId, const CommandRun& run,
                       const OxSmokeDialogProvider& dialogs, std::size_t savedBefore,
                       std::size_t messagesBefore);
     bool SaveAndReopen();
     void ExportFromViewer(QWidget* modal);
     static std::vector<TableKey> GetTables(const tolv::IDocument* pDoc);
-    static std::size_t WarningCount();
     static void WaitUntilIdle();
 
     OxHostSession& m_session;
     QString m_exportFolder;
     // Where the commands save what is not an export of a list made; empty when there is none.
     QString m_scratchFolder;
-    // Warnings of the developer commands, reported and not held against the run.
-    std::size_t m_developerCommandWarnings = 0;
     // Set while a list command runs with an export folder: its viewer exports first.
     bool m_bExportViewer = false;
     // Answers every dialog of the run, also one that reports a failure.
