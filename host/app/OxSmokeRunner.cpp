@@ -111,12 +111,10 @@ int OxSmokeRunner::Run(const QString& modelPath)
         !Check("make the export folder", QDir().mkpath(m_exportFolder), QDir(m_exportFolder).absolutePath()))
         m_exportFolder.clear();
     {
-        // What the commands save without an export folder goes into a folder of this run.
+        // What the commands save besides the exports of the lists made goes into a folder of this run.
         QTemporaryDir scratch;
-        const QString saveFolder = !m_exportFolder.isEmpty() ? m_exportFolder
-                                   : scratch.isValid()       ? scratch.path()
-                                                             : QString();
-        OxSmokeDialogProvider dialogs(saveFolder);
+        m_scratchFolder = scratch.isValid() ? scratch.path() : QString();
+        OxSmokeDialogProvider dialogs(m_scratchFolder);
         WalkModuleCommands(dialogs);
     }
     SaveAndReopen();
@@ -198,8 +196,10 @@ bool OxSmokeRunner::RunListCommand(const std::wstring& commandId, OxSmokeDialogP
     const std::size_t savedBefore = dialogs.GetSavedPaths().size();
     const std::size_t messagesBefore = dialogs.GetMessages().size();
     m_bExportViewer = !m_exportFolder.isEmpty();
+    dialogs.SetSaveFolder(m_bExportViewer ? m_exportFolder : m_scratchFolder);
     const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
     m_bExportViewer = false;
+    dialogs.SetSaveFolder(m_scratchFolder);
     const bool made =
         Check("run " + QString::fromStdWString(commandId),
               run.ran && IsIdle() && run.refused == 0 && run.newTables.size() == 1 && run.removedTables == 0,

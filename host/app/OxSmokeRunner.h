@@ -69,6 +69,8 @@ private:
 
     OxHostSession& m_session;
     QString m_exportFolder;
+    // Where the commands save what is not an export of a list made; empty when there is none.
+    QString m_scratchFolder;
     // Set while a list command runs with an export folder: its viewer exports first.
     bool m_bExportViewer = false;
     // Answers every dialog of the run, also one that reports a failure.
