@@ -423,8 +423,12 @@ bool OxDetailListTemplateConfigXmlUtils::ImportCofigFile(OxDetailListTemplateBui
     // Read and checked aside, so that a bad file changes nothing.
     OxDetailListTemplateBuilder scratch(pBuilder->GetDocument(), OxDetailListTemplateBuilder::DetailListKind,
                                         0, tolv::ElementId::InvalidID, tolv::ElementId::InvalidID);
-    if (!ReadConfiguration(children, scratch, message) || !CheckTexts(scratch, message) ||
-        !CheckColumns(*scratch.GetSelectedParamBuilder(), *pDoc, message))
+    if (!ReadConfiguration(children, scratch, message) || !CheckTexts(scratch, message))
+        return false;
+    // Whether a column can be summed is known once the parameters that the file's categories
+    // offer in this model are registered, as the dialog registers them.
+    scratch.GetCategoryAndParamBuilder()->BuildAllParamNames();
+    if (!CheckColumns(*scratch.GetSelectedParamBuilder(), *pDoc, message))
         return false;
     ApplyConfiguration(scratch, *pBuilder);
     return true;

@@ -11,6 +11,8 @@
 #include "IElementParameters.h"
 #include "IFamily.h"
 #include "IFamilyType.h"
+#include "IGenericElement.h"
+#include "IInstance.h"
 #include "IParameter.h"
 #include "IParameterDefinition.h"
 #include "IParameterValueStorage.h"
@@ -91,6 +93,18 @@ std::wstring ElementName(const tolv::IElement* pElement)
     return pInfo ? pInfo->GetName() : std::wstring();
 }
 
+// The instances of a category, and its generic elements unless only typed elements are wanted.
+std::vector<tolv::IElement*> PlacedElements(const std::vector<tolv::IElement*>& elements, bool typedOnly)
+{
+    std::vector<tolv::IElement*> placed;
+    for (tolv::IElement* pElement : elements)
+    {
+        if (!pElement || tolv::quick_cast<tolv::IInstance>(pElement) ||
+            (!typedOnly && tolv::quick_cast<tolv::IGenericElement>(pElement)))
+            placed.push_back(pElement);
+    }
+    return placed;
+}
 } // namespace
 
 OxDetailListCategoryOfParameters::OxDetailListCategoryOfParameters()
@@ -261,9 +275,11 @@ bool OxDetailListCategoryOfParameters::WriteCategory(pugi::xml_node& group, cons
     SetAttribute(category, "Guid", categoryUid.GetGuidString());
     SetAttribute(category, "Display", L"1");
     WriteFamilyTypeParameters(category, pDoc, info.GetTopCategoryUid());
+    // The document lists a category's types beside its instances; only the placed elements are
+    // written, and only instances have a type to write in the type pass.
     const std::vector<tolv::IElement*> elements = RilpDocUtils::GetElementsByCategory(pDoc, categoryUid);
-    WriteElementParameters(category, elements, false);
-    WriteElementParameters(category, elements, true);
+    WriteElementParameters(category, PlacedElements(elements, false), false);
+    WriteElementParameters(category, PlacedElements(elements, true), true);
     return true;
 }
 

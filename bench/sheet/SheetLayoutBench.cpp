@@ -1,5 +1,6 @@
 // The detail-list widget's layout of a 20,000 x 8 table, request by request, and the
 // export of the laid-out workbook. Goals: layout under 1 s, export under 150 ms.
+#include "OffscreenApplication.h"
 #include "QAxWidget.h"
 #include "RegisterSheetControls.h"
 
@@ -29,12 +30,7 @@ struct CellRecord
 
 void EnsureApplication()
 {
-    static int argc = 1;
-    static char name[] = "bench_sheet";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
+    oxbench::EnsureApplication();
     oxsheet::RegisterSheetControls();
 }
 

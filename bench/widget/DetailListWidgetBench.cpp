@@ -4,6 +4,7 @@
 // widget adding under 20 % to the control's own cost.
 #include "GeneratedBuilding.h"
 #include "IOxDetailListTable.h"
+#include "OffscreenApplication.h"
 #include "QAxWidget.h"
 #include "RegisterSheetControls.h"
 #include "SheetCallArgs.h"
@@ -30,16 +31,6 @@ namespace
 
 // Elements of the generated building that give a list of about 20,000 rows unmerged.
 constexpr std::size_t ElementCount = 19000;
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_widget";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-}
 
 // Every request a caller sent, with its arguments, in order.
 struct RequestLog
@@ -90,7 +81,7 @@ Fixture& TheFixture()
     static Fixture fixture;
     if (fixture.building)
         return fixture;
-    EnsureApplication();
+    oxbench::EnsureApplication();
     fixture.building = std::make_unique<GeneratedBuilding>(ElementCount, 7u);
     tolv::Document& document = fixture.building->Model().Doc();
     TemplateSpec definition = GeneratedBuilding::ConcreteSchedule();

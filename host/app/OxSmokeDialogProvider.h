@@ -30,6 +30,9 @@ public:
     std::wstring ShowOpenFileDialog(const std::wstring& title, const std::wstring& startDirectory,
                                     const std::wstring& filter, bool multipleFiles) override;
 
+    // Where the next save dialogs save; empty: they are cancelled.
+    void SetSaveFolder(const QString& saveFolder) { m_saveFolder = saveFolder; }
+
     // Every message shown and every path answered to a save dialog, oldest first.
     const std::vector<std::wstring>& GetMessages() const { return m_messages; }
     const std::vector<QString>& GetSavedPaths() const { return m_savedPaths; }

@@ -12,18 +12,23 @@
 #include "IOxDetailListTable.h"
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
+#include "OxModelViewDlg.h"
 #include "OxSmokeDialogProvider.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 namespace ox
 {
@@ -40,6 +45,12 @@ const std::wstring kListCommands[] = {
 };
 // The command that shows a list again after its configuration was written.
 const std::wstring kDisplayCommand = L"oxCreateDetailListDisplayDialog";
+// The commands that act on the list selected in the model-view panel, and how many lists each
+// takes away (the removal's question is confirmed).
+const std::pair<std::wstring, std::size_t> kPanelCommands[] = {{L"oxExportDetailList", 0},
+                                                               {L"oxRemoveDetailList", 1}};
+// The panel item's element id, as the module's refresh handler stores it.
+constexpr int kPanelElementIdRole = Qt::UserRole + 1;
 // The viewer's export button (its object name is its text) and the module's answer to an export.
 const char kExportButton[] = "导出明细表";
 const std::wstring kExportDone = L"导出完成！";
@@ -52,10 +63,29 @@ bool IsIdle()
     return tolv::ICommandManager::Get()->GetPendingCommandCount() == 0 && !QApplication::activeModalWidget();
 }
 
+const std::size_t* PanelCommandRemovals(const std::wstring& commandId)
+{
+    for (const auto& command : kPanelCommands)
+    {
+        if (command.first == commandId)
+            return &command.second;
+    }
+    return nullptr;
+}
+
 bool IsListCommand(const std::wstring& commandId)
 {
     return std::find(std::begin(kListCommands), std::end(kListCommands), commandId) !=
            std::end(kListCommands);
+}
+
+// An .xls file begins as every compound document does.
+bool IsSpreadsheetFile(const QFileInfo& file)
+{
+    static const QByteArray kCompoundFileSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    QFile content(file.absoluteFilePath());
+    return file.isFile() && content.open(QIODevice::ReadOnly) &&
+           content.read(kCompoundFileSignature.size()) == kCompoundFileSignature;
 }
 
 } // namespace
@@ -81,12 +111,10 @@ int OxSmokeRunner::Run(const QString& modelPath)
         !Check("make the export folder", QDir().mkpath(m_exportFolder), QDir(m_exportFolder).absolutePath()))
         m_exportFolder.clear();
     {
-        // What the commands save without an export folder goes into a folder of this run.
+        // What the commands save besides the exports of the lists made goes into a folder of this run.
         QTemporaryDir scratch;
-        const QString saveFolder = !m_exportFolder.isEmpty() ? m_exportFolder
-                                   : scratch.isValid()       ? scratch.path()
-                                                             : QString();
-        OxSmokeDialogProvider dialogs(saveFolder);
+        m_scratchFolder = scratch.isValid() ? scratch.path() : QString();
+        OxSmokeDialogProvider dialogs(m_scratchFolder);
         WalkModuleCommands(dialogs);
     }
     SaveAndReopen();
@@ -125,6 +153,8 @@ void OxSmokeRunner::WalkModuleCommands(OxSmokeDialogProvider& dialogs)
             RunListCommand(commandId, dialogs);
         else if (commandId == kDisplayCommand)
             RunDisplayCommand(commandId);
+        else if (PanelCommandRemovals(commandId))
+            RunPanelCommand(commandId);
         else
             RunOtherCommand(commandId);
     }
@@ -166,8 +196,10 @@ bool OxSmokeRunner::RunListCommand(const std::wstring& commandId, OxSmokeDialogP
     const std::size_t savedBefore = dialogs.GetSavedPaths().size();
     const std::size_t messagesBefore = dialogs.GetMessages().size();
     m_bExportViewer = !m_exportFolder.isEmpty();
+    dialogs.SetSaveFolder(m_bExportViewer ? m_exportFolder : m_scratchFolder);
     const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
     m_bExportViewer = false;
+    dialogs.SetSaveFolder(m_scratchFolder);
     const bool made =
         Check("run " + QString::fromStdWString(commandId),
               run.ran && IsIdle() && run.refused == 0 && run.newTables.size() == 1 && run.removedTables == 0,
@@ -190,7 +222,7 @@ bool OxSmokeRunner::CheckExports(const std::wstring& commandId, const CommandRun
         return Check(step, false, QString::number(saved.size()) + " file(s) asked for");
     const QFileInfo file(saved.front());
     const bool reported = std::find(messages.begin(), messages.end(), kExportDone) != messages.end();
-    return Check(step, file.isFile() && file.size() > 0 && reported,
+    return Check(step, IsSpreadsheetFile(file) && reported,
                  QString("%1, %2 bytes%3")
                      .arg(file.absoluteFilePath())
                      .arg(file.exists() ? file.size() : 0)
@@ -226,6 +258,43 @@ bool OxSmokeRunner::RunOtherCommand(const std::wstring& commandId)
 {
     const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
     return Check("run " + QString::fromStdWString(commandId), run.ran && IsIdle(), RunDetail(run));
+}
+
+bool OxSmokeRunner::RunPanelCommand(const std::wstring& commandId)
+{
+    const QString step = "run " + QString::fromStdWString(commandId);
+    if (!Check("select the newest list in the panel for " + QString::fromStdWString(commandId),
+               SelectNewestListInPanel()))
+        return false;
+    const CommandRun run = RunCommand(commandId, tolv::CommandParameters());
+    return Check(step,
+                 run.ran && IsIdle() && run.refused == 0 && run.newTables.empty() &&
+                     run.removedTables == *PanelCommandRemovals(commandId),
+                 RunDetail(run));
+}
+
+bool OxSmokeRunner::SelectNewestListInPanel()
+{
+    const std::vector<TableKey> tables = GetTables(m_session.GetMainWindow()->GetDocument());
+    OxModelViewDlg* pPanel = m_session.GetMainWindow()->GetModelViewDlg();
+    QTreeWidget* pTree = pPanel ? pPanel->GetTreeWidget() : nullptr;
+    if (tables.empty() || !pTree)
+        return false;
+    // The panel lists what the module's refresh handler finds in the document now.
+    pPanel->SetNeedRefresh(true);
+    pPanel->Refresh();
+    const qlonglong newestId = std::get<0>(tables.back());
+    for (QTreeWidgetItemIterator it(pTree); *it; ++it)
+    {
+        if ((*it)->data(0, kPanelElementIdRole).toLongLong() == newestId)
+        {
+            pTree->clearSelection();
+            pTree->setCurrentItem(*it);
+            (*it)->setSelected(true);
+            return true;
+        }
+    }
+    return false;
 }
 
 void OxSmokeRunner::ExportFromViewer(QWidget* modal)

@@ -57,6 +57,8 @@ private:
     bool RunListCommand(const std::wstring& commandId, OxSmokeDialogProvider& dialogs);
     bool RunDisplayCommand(const std::wstring& commandId);
     bool RunOtherCommand(const std::wstring& commandId);
+    bool RunPanelCommand(const std::wstring& commandId);
+    bool SelectNewestListInPanel();
     bool CheckExports(const std::wstring& commandId, const CommandRun& run,
                       const OxSmokeDialogProvider& dialogs, std::size_t savedBefore,
                       std::size_t messagesBefore);
@@ -67,6 +69,8 @@ private:
 
     OxHostSession& m_session;
     QString m_exportFolder;
+    // Where the commands save what is not an export of a list made; empty when there is none.
+    QString m_scratchFolder;
     // Set while a list command runs with an export folder: its viewer exports first.
     bool m_bExportViewer = false;
     // Answers every dialog of the run, also one that reports a failure.

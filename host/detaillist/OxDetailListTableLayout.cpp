@@ -14,12 +14,14 @@ namespace ox
 
 namespace
 {
-constexpr double PixelsPerUnit = 7.0; // a narrow character; a wide one is two units
+// A narrow character is two units, a wide one three: digits and capitals of the sheet's font take
+// about 10 pixels, CJK characters about 15.
+constexpr double PixelsPerUnit = 5.0;
 constexpr double PaddingPixels = 16.0;
 constexpr double MinimumWidth = 40.0;
 constexpr const char* SubtotalWord = "小计";
 
-// Narrow (ASCII) characters count one unit, every other character two.
+// Narrow (ASCII) characters count two units, every other character three.
 std::size_t WidthUnits(const std::string& utf8)
 {
     std::size_t units = 0;
@@ -27,9 +29,9 @@ std::size_t WidthUnits(const std::string& utf8)
     {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80)
-            units += 1;
-        else if ((byte & 0xC0) != 0x80)
             units += 2;
+        else if ((byte & 0xC0) != 0x80)
+            units += 3;
     }
     return units;
 }

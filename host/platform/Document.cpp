@@ -302,7 +302,7 @@ void Document::CommitTransaction()
         return;
     // Sub-transactions still open when the whole commits keep their changes.
     while (!m_subTransactions.empty())
-        CommitSubTransaction(m_subTransactions.size());
+        CommitSubTransaction(m_subTransactions.back().serial);
     TransactionRecord& record = *m_transaction;
     record.SetCommitting();
 
@@ -366,7 +366,8 @@ void Document::RollbackTransaction()
 {
     if (!m_transaction)
         return;
-    RollbackSubTransaction(1);
+    if (!m_subTransactions.empty())
+        RollbackSubTransaction(m_subTransactions.front().serial);
     std::unique_ptr<TransactionRecord> record = std::move(m_transaction);
     Undo(*record);
 }
@@ -419,32 +420,39 @@ TransactionRecord* Document::Recording() const
 {
     if (m_undoing)
         return nullptr;
-    return m_subTransactions.empty() ? m_transaction.get() : m_subTransactions.back().get();
+    return m_subTransactions.empty() ? m_transaction.get() : m_subTransactions.back().record.get();
 }
 
-std::size_t Document::BeginSubTransaction()
+Int64 Document::BeginSubTransaction()
 {
     if (!m_transaction || m_transaction->IsCommitting())
         return 0;
-    m_subTransactions.push_back(std::make_unique<TransactionRecord>(m_transaction->GetName()));
-    return m_subTransactions.size();
+    const Int64 serial = m_nextSubTransactionSerial++;
+    m_subTransactions.push_back({serial, std::make_unique<TransactionRecord>(m_transaction->GetName())});
+    return serial;
 }
 
-bool Document::CommitSubTransaction(std::size_t depth)
+bool Document::CommitSubTransaction(Int64 serial)
 {
-    if (depth == 0 || depth != m_subTransactions.size())
+    if (m_subTransactions.empty() || m_subTransactions.back().serial != serial)
         return false;
-    std::unique_ptr<TransactionRecord> record = std::move(m_subTransactions.back());
+    std::unique_ptr<TransactionRecord> record = std::move(m_subTransactions.back().record);
     m_subTransactions.pop_back();
     record->MergeInto(*Recording());
     return true;
 }
 
-void Document::RollbackSubTransaction(std::size_t depth)
+void Document::RollbackSubTransaction(Int64 serial)
 {
-    while (depth != 0 && m_subTransactions.size() >= depth)
+    const auto found =
+        std::find_if(m_subTransactions.begin(), m_subTransactions.end(),
+                     [serial](const OpenSubTransaction& open) { return open.serial == serial; });
+    if (found == m_subTransactions.end())
+        return;
+    const std::size_t remaining = static_cast<std::size_t>(found - m_subTransactions.begin());
+    while (m_subTransactions.size() > remaining)
     {
-        std::unique_ptr<TransactionRecord> record = std::move(m_subTransactions.back());
+        std::unique_ptr<TransactionRecord> record = std::move(m_subTransactions.back().record);
         m_subTransactions.pop_back();
         Undo(*record);
     }

@@ -85,12 +85,13 @@ public:
     void AddEndOfTransactionProcessor(OwnerPtr<IEndOfTransactionProcessor> processor);
     // False when the document has no processor of that id.
     bool RemoveEndOfTransactionProcessor(Int64 processorId);
-    // Sub-transactions (through IUserSubTransaction), nested inside the open transaction: the
-    // depth of the new one, 0 without an open transaction. Committing merges the innermost into
-    // the part around it; rolling back undoes that depth and every deeper one.
-    std::size_t BeginSubTransaction();
-    bool CommitSubTransaction(std::size_t depth);
-    void RollbackSubTransaction(std::size_t depth);
+    // Sub-transactions (through IUserSubTransaction), nested inside the open transaction, each
+    // known by a serial that is never reused: 0 without an open transaction. Committing merges
+    // the innermost into the part around it; rolling back undoes it and every deeper one. A
+    // serial no longer open is refused or ignored.
+    Int64 BeginSubTransaction();
+    bool CommitSubTransaction(Int64 serial);
+    void RollbackSubTransaction(Int64 serial);
 
 private:
     template <typename T>
@@ -120,7 +121,13 @@ private:
     std::map<int, std::vector<WeakPtr<IElementsChangeEventHandler>>> m_changeHandlers;
     std::vector<OwnerPtr<IEndOfTransactionProcessor>> m_processors;
     std::unique_ptr<TransactionRecord> m_transaction;
-    std::vector<std::unique_ptr<TransactionRecord>> m_subTransactions;
+    struct OpenSubTransaction
+    {
+        Int64 serial = 0;
+        std::unique_ptr<TransactionRecord> record;
+    };
+    std::vector<OpenSubTransaction> m_subTransactions;
+    Int64 m_nextSubTransactionSerial = 1;
     bool m_undoing = false;
 };
 

@@ -42,9 +42,14 @@ bool ModelFile::Read(const std::wstring& filePath, IDocument* document, int& for
         errorMessage = filePath + L": can't be read: " + file.errorString().toStdWString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    return ReadText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), filePath,
-                    document, formatVersion, errorMessage);
+    // Read straight into the text the reader walks: a second copy of a large model costs its size.
+    std::string text(static_cast<std::size_t>(file.size()), '\0');
+    if (file.read(text.data(), file.size()) != file.size())
+    {
+        errorMessage = filePath + L": can't be read: " + file.errorString().toStdWString();
+        return false;
+    }
+    return ReadText(text, filePath, document, formatVersion, errorMessage);
 }
 
 bool ModelFile::ReadText(const std::string& text, const std::wstring& sourceName, IDocument* document,

@@ -44,6 +44,14 @@ public:
     // Reads the object at the cursor.
     bool Read(JsonCursor& cursor)
     {
+        return Read(cursor, nullptr, [](JsonCursor&) { return false; });
+    }
+
+    // Reads the object at the cursor; an array under the name `inPlace` is handed to
+    // `readInPlace` with the cursor at it, instead of being kept as text to be read again.
+    template <typename ReadInPlace>
+    bool Read(JsonCursor& cursor, const char* inPlace, ReadInPlace readInPlace)
+    {
         for (Field& field : m_fields)
             field.kind = JsonCursor::Kind::End;
         m_otherKeys.clear();
@@ -61,7 +69,14 @@ public:
                     return false;
                 continue;
             }
-            if (!ReadField(cursor, *field))
+            if (inPlace && m_key == inPlace && cursor.Peek() == JsonCursor::Kind::Array)
+            {
+                field->kind = JsonCursor::Kind::Array;
+                field->raw = std::string_view();
+                if (!readInPlace(cursor))
+                    return false;
+            }
+            else if (!ReadField(cursor, *field))
                 return false;
         }
         return !cursor.HasFailed();

@@ -11,8 +11,10 @@
 #include <json/reader.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace tolv
@@ -24,6 +26,9 @@ using Kind = JsonCursor::Kind;
 
 // Ids are whole numbers that a double holds exactly.
 constexpr double kLargestId = 9007199254740992.0;
+
+const std::array<const char*, 6> kTopNames = {"format",     "formatVersion",        "project",
+                                              "categories", "parameterDefinitions", "elements"};
 
 std::wstring Wide(const std::string& text)
 {
@@ -83,22 +88,78 @@ JsonCursor ModelFileReader::CursorOver(std::string_view raw) const
 bool ModelFileReader::Read(std::string_view text, int& formatVersion)
 {
     m_text = text;
-    JsonCursor cursor(text);
+    // A sound file, written with its elements last, reads in one pass. Anything else, a faulty
+    // file above all, is read again the careful way, so that the message names the first fault.
+    if (ReadInOnePass(formatVersion))
+        return true;
+    m_document.Clear();
+    m_error.clear();
+    return ReadCarefully(formatVersion);
+}
+
+bool ModelFileReader::ReadInOnePass(int& formatVersion)
+{
+    m_onePass = true;
+    bool read = false;
+    try
+    {
+        JsonCursor cursor(m_text);
+        ModelFileFields<6> top(kTopNames);
+        bool elementsRead = false;
+        read = cursor.Peek() == Kind::Object &&
+               top.Read(cursor, "elements",
+                        [&](JsonCursor& at)
+                        { return elementsRead = ReadHeadThenElements(top, at, formatVersion); }) &&
+               cursor.ExpectEnd() && elementsRead &&
+               ModelFileReferenceCheck(m_document).CheckElements(m_error);
+    }
+    catch (const std::exception&)
+    {
+        read = false;
+    }
+    m_onePass = false;
+    return read;
+}
+
+bool ModelFileReader::ReadHeadThenElements(const ModelFileFields<6>& top, JsonCursor& cursor,
+                                           int& formatVersion)
+{
+    // What the elements refer to must have come before them.
+    for (const char* name : kTopNames)
+        if (top.Get(name).kind == Kind::End && std::string_view(name) != "elements")
+            return false;
+    return ReadHead(top, formatVersion) && ReadElementList(cursor);
+}
+
+bool ModelFileReader::ReadCarefully(int& formatVersion)
+{
+    JsonCursor cursor(m_text);
     const Kind kind = cursor.Peek();
     if (kind == Kind::Array || IsScalar(kind))
         return Fail("(top)", L"a model file is a JSON object");
-    ModelFileFields<6> top(
-        {"format", "formatVersion", "project", "categories", "parameterDefinitions", "elements"});
-    if (!ReadTop(cursor, top) || !ReadFormat(top, formatVersion))
+    ModelFileFields<6> top(kTopNames);
+    if (!ReadTop(cursor, top))
+        return false;
+    const Field& elements = top.Get("elements");
+    if (!ReadHead(top, formatVersion))
+        return false;
+    if (!elements.IsArray())
+        return Fail("elements", L"missing or not a list");
+    JsonCursor elementCursor = CursorOver(elements.raw);
+    return ReadElementList(elementCursor) && ModelFileReferenceCheck(m_document).CheckElements(m_error);
+}
+
+bool ModelFileReader::ReadHead(const ModelFileFields<6>& top, int& formatVersion)
+{
+    if (!ReadFormat(top, formatVersion))
         return false;
     const auto& project = top.Get("project");
     if (!project.IsAbsent() && !project.IsBool())
         return Fail("project", L"must be true or false");
     m_document.SetProjectDocument(project.IsAbsent() || project.kind == Kind::True);
-    const ModelFileReferenceCheck references(m_document);
-    return ReadCategories(top.Get("categories")) && references.CheckCategories(m_error) &&
-           ReadParameterDefinitions(top.Get("parameterDefinitions")) && ReadElements(top.Get("elements")) &&
-           references.CheckElements(m_error);
+    return ReadCategories(top.Get("categories")) &&
+           ModelFileReferenceCheck(m_document).CheckCategories(m_error) &&
+           ReadParameterDefinitions(top.Get("parameterDefinitions"));
 }
 
 bool ModelFileReader::ReadTop(JsonCursor& cursor, ModelFileFields<6>& top)
@@ -236,11 +297,8 @@ bool ModelFileReader::ReadOptionalText(const Field& field, const ModelFilePlace&
     return true;
 }
 
-bool ModelFileReader::ReadElements(const Field& elements)
+bool ModelFileReader::ReadElementList(JsonCursor& cursor)
 {
-    if (!elements.IsArray())
-        return Fail("elements", L"missing or not a list");
-    JsonCursor cursor = CursorOver(elements.raw);
     const ModelFilePlace list("elements");
     cursor.BeginArray();
     for (int i = 0; cursor.NextItem(); ++i)
@@ -249,12 +307,23 @@ bool ModelFileReader::ReadElements(const Field& elements)
     return !cursor.HasFailed() || SyntaxFault(cursor);
 }
 
+bool ModelFileReader::ReadElementMembers(JsonCursor& cursor, const ModelFilePlace& place)
+{
+    if (!m_onePass)
+        return m_element.Read(cursor) || SyntaxFault(cursor);
+    m_parameters.clear();
+    const ModelFilePlace parametersPlace(place, "parameters");
+    return m_element.Read(cursor, "parameters",
+                          [&](JsonCursor& at)
+                          { return ReadParameterList(at, parametersPlace, m_parameters); });
+}
+
 bool ModelFileReader::ReadElement(JsonCursor& cursor, const ModelFilePlace& place)
 {
     if (cursor.Peek() != Kind::Object)
         return Fail(place, L"not an object");
-    if (!m_element.Read(cursor))
-        return SyntaxFault(cursor);
+    if (!ReadElementMembers(cursor, place))
+        return false;
     ElementId id;
     if (!ReadId(m_element.Get("id"), ModelFilePlace(place, "id"), id))
         return false;
@@ -284,8 +353,11 @@ bool ModelFileReader::ReadElementFields(const ModelFilePlace& place, Element& el
         !ReadOptionalId(m_element.Get("linked"), ModelFilePlace(place, "linked"), state.linkedId))
         return false;
     const Field& parameters = m_element.Get("parameters");
-    if (!parameters.IsAbsent() &&
-        !ReadParameters(parameters, ModelFilePlace(place, "parameters"), state.parameters))
+    if (m_onePass && parameters.IsArray())
+        state.parameters.assign(std::make_move_iterator(m_parameters.begin()),
+                                std::make_move_iterator(m_parameters.end()));
+    else if (!parameters.IsAbsent() &&
+             !ReadParameters(parameters, ModelFilePlace(place, "parameters"), state.parameters))
         return false;
     const Field& types = m_element.Get("familyTypes");
     if (!types.IsAbsent() && !ReadFamilyTypes(types, ModelFilePlace(place, "familyTypes"), state.familyTypes))
@@ -300,16 +372,22 @@ bool ModelFileReader::ReadParameters(const Field& field, const ModelFilePlace& p
     if (!field.IsArray())
         return Fail(place, L"not a list");
     JsonCursor cursor = CursorOver(field.raw);
+    return ReadParameterList(cursor, place, parameters);
+}
+
+bool ModelFileReader::ReadParameterList(JsonCursor& cursor, const ModelFilePlace& place,
+                                        std::vector<Parameter>& parameters)
+{
     cursor.BeginArray();
-    parameters.reserve(8);
     for (int i = 0; cursor.NextItem(); ++i)
     {
         const ModelFilePlace itemPlace(place, i);
         Parameter parameter;
         if (!ReadParameter(cursor, itemPlace, parameter))
             return false;
+        // The library holds one definition per identity: the same definition is the same identity.
         for (const Parameter& existing : parameters)
-            if (existing.GetParameterDefinitionUid() == parameter.GetParameterDefinitionUid())
+            if (existing.GetSharedDefinition() == parameter.GetSharedDefinition())
                 return Fail(itemPlace, L"parameter " + parameter.GetName() + L" given twice");
         parameters.push_back(std::move(parameter));
     }

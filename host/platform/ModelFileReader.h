@@ -34,6 +34,11 @@ private:
     bool Fail(const ModelFilePlace& place, const std::wstring& what);
     bool SyntaxFault(const JsonCursor& cursor);
     JsonCursor CursorOver(std::string_view raw) const;
+    bool ReadInOnePass(int& formatVersion);
+    bool ReadHeadThenElements(const ModelFileFields<6>& top, JsonCursor& cursor, int& formatVersion);
+    bool ReadCarefully(int& formatVersion);
+    // The format, the project flag, the categories and the parameter definitions.
+    bool ReadHead(const ModelFileFields<6>& top, int& formatVersion);
     bool ReadTop(JsonCursor& cursor, ModelFileFields<6>& top);
     bool ReadFormat(const ModelFileFields<6>& top, int& formatVersion);
     // Reads a list of objects, calling `handle` with the place of each once `entry` holds it.
@@ -41,10 +46,13 @@ private:
     bool ReadObjectList(const Field& field, const char* listName, ModelFileFields<N>& entry, Handle handle);
     bool ReadCategories(const Field& categories);
     bool ReadParameterDefinitions(const Field& definitions);
-    bool ReadElements(const Field& elements);
+    bool ReadElementList(JsonCursor& cursor);
     bool ReadElement(JsonCursor& cursor, const ModelFilePlace& place);
+    bool ReadElementMembers(JsonCursor& cursor, const ModelFilePlace& place);
     bool ReadElementFields(const ModelFilePlace& place, Element& element);
     bool ReadParameters(const Field& field, const ModelFilePlace& place, std::vector<Parameter>& parameters);
+    bool ReadParameterList(JsonCursor& cursor, const ModelFilePlace& place,
+                           std::vector<Parameter>& parameters);
     bool ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, Parameter& parameter);
     bool ReadFamilyTypes(const Field& field, const ModelFilePlace& place, std::vector<FamilyType>& types);
     bool ReadExternalObject(const Field& field, const ModelFilePlace& place, Element& element);
@@ -59,6 +67,9 @@ private:
     std::wstring m_error;
     std::unordered_map<std::string, UniIdentity> m_uidCache;
     ElementFields m_element;
+    // In one pass: parameter arrays are read where they stand, into this list first.
+    bool m_onePass = false;
+    std::vector<Parameter> m_parameters;
 };
 
 } // namespace tolv

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "IUserSubTransaction.h"
+#include "Int64.h"
 #include "WeakReferenceable.h"
-
-#include <cstddef>
 
 namespace tolv
 {
@@ -13,7 +12,7 @@ class Document;
 class UserSubTransaction final : public IUserSubTransaction
 {
 public:
-    UserSubTransaction(Document& document, std::size_t depth);
+    UserSubTransaction(Document& document, Int64 serial);
     ~UserSubTransaction() override;
     UserSubTransaction(const UserSubTransaction&) = delete;
     UserSubTransaction& operator=(const UserSubTransaction&) = delete;
@@ -22,7 +21,7 @@ public:
 
 private:
     WeakPtr<Document> m_document;
-    std::size_t m_depth;
+    Int64 m_serial;
     bool m_committed = false;
 };
 

@@ -41,8 +41,9 @@ QVariant DeleteSheet(SheetControl& control, const SheetCallArgs& args)
                          .arg(workbook.SheetCount()));
         return Refused();
     }
+    // The fonts stay, and with them the widths measured: a table laid out again measures
+    // only its new texts.
     workbook.DeleteSheets(first, count);
-    control.Metrics().Clear();
     return Done();
 }
 

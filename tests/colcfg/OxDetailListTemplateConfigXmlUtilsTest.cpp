@@ -2,6 +2,7 @@
 #include "BuiltInCategoryUniIdentities.h"
 #include "ColumnTestDocument.h"
 #include "ConfigSnapshot.h"
+#include "IParameterValueStorage.h"
 #include "Interaction/OxDetailListFloorSettingBuilder.h"
 #include "Interaction/OxDetailListSelectedParamBuilder.h"
 #include "Interaction/OxDetailListStatisticalScopeBuilder.h"
@@ -337,4 +338,18 @@ TEST_F(ConfigXmlTest, CheckMarksReadAsPugixmlReadsBooleans)
         EXPECT_EQ(m_opBuilder->GetSelectedParamBuilder()->IsMergeSameLines(), mark.second);
         EXPECT_EQ(m_opBuilder->GetSelectedParamBuilder()->IsDisplayTotalLines(), mark.second);
     }
+}
+
+TEST_F(ConfigXmlTest, ASumOfAParameterThatOnlyTheModelsElementsCarryIsRead)
+{
+    const tolv::ElementId typeId =
+        m_document.m_document.AddType(S::BICU_SHEAR_WALL, {{L"面积", tolv::PST_Double}});
+    m_document.m_document.AddInstance(S::BICU_SHEAR_WALL, typeId, {});
+    const std::wstring path =
+        Write("gathered.xml", Edited({{"Name=\"截面\"", "Name=\"面积\""},
+                                      {"<SumWord Name=\"数量\" />", "<SumWord Name=\"面积\" />"},
+                                      {"<TotalWord Name=\"面积\" />", ""}}));
+    ASSERT_TRUE(Utils::ImportCofigFile(m_opBuilder.get(), path, m_message)) << Utf8(m_message);
+    EXPECT_EQ(m_opBuilder->GetSelectedParamBuilder()->GetSumWords(),
+              (std::vector<std::wstring>{L"长度", L"面积"}));
 }

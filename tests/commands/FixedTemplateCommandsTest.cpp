@@ -437,6 +437,39 @@ TEST_F(FixedListCommandTest, EveryRunMakesANewTemplateOfTheSameNameAndATableOfIt
     EXPECT_TRUE(WarningMessages().empty());
 }
 
+TEST_F(FixedListCommandTest, ItsOwnTextsAreTranslatedAndTheKeysAreNot)
+{
+    const ScopedTranslations translations{{L"施工机械明细表模板", L"Machinery template"},
+                                          {L"施工机械明细表", L"Machinery"},
+                                          {L"创建明细表", L"Create a detail list"},
+                                          {L"序号", L"No."},
+                                          {L"总价", L"Total price"},
+                                          {L"合计", L"Total"}};
+    ox::OxCreateConstructionMachineryDetailListCommand command;
+    ASSERT_TRUE(Run(command));
+    ASSERT_EQ(m_commits.Commits().size(), 1u);
+    EXPECT_EQ(m_commits.Commits()[0].transactionName, L"Create a detail list");
+    const std::vector<TableState> tables = TablesOf(Doc());
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].name, L"Machinery");
+    ox::IOxDetailListTable* pTable =
+        ox::IOxDetailListTable::Get(Doc()->GetElement(tolv::ElementId(tables[0].id)));
+    const ox::IOxDetailListTemplate* pTemplate = TemplateOf(Doc(), *pTable);
+    ASSERT_NE(pTemplate, nullptr);
+    EXPECT_EQ(pTemplate->GetName(), L"Machinery template");
+    const std::vector<ox::OxDetailListDisplayCellInfo>& head = pTemplate->GetHeadCellInfos();
+    ASSERT_EQ(head.size(), 13u);
+    EXPECT_EQ(head[0].text, L"Machinery");
+    EXPECT_EQ(head[1].text, L"No.");
+    // A header taken from the parameter's definition is its name as it stands.
+    EXPECT_EQ(head[2].text, L"名称");
+    EXPECT_EQ(head[12].text, L"Total price");
+    // The serial column's key is the engine's, never translated.
+    EXPECT_EQ(pTemplate->GetBodyCellInfos().at(0).key, L"序号");
+    EXPECT_EQ(pTemplate->GetTotalCellInfos().at(0).text, L"Total");
+    EXPECT_EQ(detaillisttest::ReadGrid(*pTable).back()[0], L"Total");
+}
+
 TEST_F(FixedListCommandTest, WithoutAnyCategoryTheListIsStillWrittenWhole)
 {
     // A project document whose category library knows no category at all.

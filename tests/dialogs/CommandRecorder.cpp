@@ -3,21 +3,11 @@
 #include "IAction.h"
 #include "ICommandManager.h"
 #include "OxUiTable.h"
+#include "UI/Command/OxDetailListCommandUtils.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
-
-namespace
-{
-
-tolv::ElementId IdParameter(const tolv::CommandParameters& parameters, const std::wstring& key)
-{
-    const auto found = parameters.find(key);
-    return found == parameters.end() ? tolv::ElementId::InvalidID : tolv::ElementId(found->second.AsInt64());
-}
-
-} // namespace
 
 class CommandRecorder::Command : public tolv::CommandBase
 {
@@ -29,8 +19,9 @@ public:
 
     tolv::OwnerPtr<tolv::IAction> ExecuteCommand(const tolv::CommandParameters& parameters) override
     {
-        m_runs.push_back({IdParameter(parameters, ox::DetailListTemplateIdParameter),
-                          IdParameter(parameters, ox::DetailListTableIdParameter)});
+        m_runs.push_back(
+            {ox::DetailListCommandUtils::GetElementIdParameter(parameters, ox::DetailListTemplateIdParameter),
+             ox::DetailListCommandUtils::GetElementIdParameter(parameters, ox::DetailListTableIdParameter)});
         return nullptr;
     }
 

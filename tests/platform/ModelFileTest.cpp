@@ -365,3 +365,34 @@ TEST_F(ModelFileTest, FailedSaveSaysWhyAndLeavesWhatWasThere)
     EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), platformtest::ModelText(document));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
 }
+
+TEST_F(ModelFileTest, MembersInAnyOrderReadIntoTheSameModel)
+{
+    const std::string head = R"("format":"oxmodel","formatVersion":2,"project":false)";
+    const std::string categories =
+        R"("categories":[{"uid":"{A0000002-1111-2222-0102-030405060708}","name":"墙","parent":"{A0000002-1111-2222-0102-030405060708}"}])";
+    const std::string definitions =
+        R"("parameterDefinitions":[{"uid":"{A000000A-1111-2222-0102-030405060708}","name":"体积","storageType":5,"parameterType":"{A000000A-1111-2222-0102-030405060708}"}])";
+    const std::string elements =
+        R"("elements":[{"parameters":[[0,1.5]],"id":5,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}","name":"Q-1"}])";
+    const std::vector<std::string> orders = {
+        "{" + head + "," + categories + "," + definitions + "," + elements + "}",
+        "{" + elements + "," + head + "," + categories + "," + definitions + "}",
+        "{" + categories + "," + elements + "," + definitions + "," + head + R"(,"note":[1,{"a":2}]})",
+    };
+    std::string first;
+    for (const std::string& text : orders)
+    {
+        Document document;
+        int version = 0;
+        std::wstring error;
+        ASSERT_TRUE(ModelFile::ReadText(text, L"model", &document, version, error))
+            << text << ": " << QString::fromStdWString(error).toStdString();
+        EXPECT_FALSE(document.IsProjectDocument()) << text;
+        const std::string written = ModelFile::WriteText(&document);
+        EXPECT_NE(written.find("1.5"), std::string::npos) << written;
+        if (first.empty())
+            first = written;
+        EXPECT_EQ(written, first) << text;
+    }
+}

@@ -209,3 +209,22 @@ TEST_F(TransactionTest, SubTransactionNeedsAnOpenTransaction)
     EXPECT_TRUE(transaction->Commit());
     EXPECT_FALSE(sub->Commit());
 }
+
+TEST_F(TransactionTest, ASubTransactionOutlivingItsTransactionLeavesLaterOnesAlone)
+{
+    OwnerPtr<IUserSubTransaction> stale;
+    {
+        OwnerPtr<IUserTransaction> first = IUserTransaction::Create(m_document, L"first", true);
+        stale = IUserSubTransaction::Create(m_document);
+        first->Commit();
+    }
+    OwnerPtr<IUserTransaction> second = IUserTransaction::Create(m_document, L"second", true);
+    OwnerPtr<IUserSubTransaction> sub = IUserSubTransaction::Create(m_document);
+    SetVolume(Wall(0), 55.0);
+    EXPECT_FALSE(stale->Commit());
+    stale.reset();
+    EXPECT_TRUE(sub->Commit());
+    EXPECT_TRUE(second->Commit());
+    EXPECT_DOUBLE_EQ(Wall(0)->GetElementParameters()->GetParameterByUid(Uids::Volume)->GetValueAsDouble(),
+                     55.0);
+}

@@ -277,3 +277,24 @@ TEST_F(WidgetExportTest, WithoutTheControlNothingIsWrittenAndTheExportFails)
 }
 
 } // namespace
+
+// The widths the table stores override the control's best fit, so they must hold every text as
+// the control draws it: long numbers, capitals and Chinese names included.
+TEST_F(WidgetExportTest, TheTablesOwnWidthsHoldEveryTextAsTheControlDrawsIt)
+{
+    model.AddInstance(S::BICU_FRAMED_COLUMN, model.AddType(S::BICU_FRAMED_COLUMN, L"SC200/200-WWMM"), {}, L"",
+                      {Text(P::PARAM_STOREY, L"基础层"), Number(P::PARAM_VOLUME, 30515.125)});
+    ox::IOxDetailListTable* pTable = Table({Storey, TypeName, Volume, Count}, L"宽度");
+    ASSERT_NE(pTable, nullptr);
+    ox::OxDetailListWidget widget(pTable, nullptr);
+    widget.UpdateWidget();
+    const int columns = pTable->GetColumnCount();
+    ASSERT_EQ(columns, 4);
+    for (int column = 1; column <= columns; ++column)
+    {
+        const int shown = widget.dynamicCall("GetColWidth(int,int,int)", PixelUnit, column, 0).toInt();
+        const int needed = widget.dynamicCall("GetColBestWidth(int)", column).toInt();
+        EXPECT_GE(shown, needed) << "column " << column;
+    }
+    EXPECT_TRUE(WarningLog::Messages().empty());
+}

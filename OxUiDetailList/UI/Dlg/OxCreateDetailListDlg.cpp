@@ -1,6 +1,8 @@
 #include "OxCreateDetailListDlg.h"
 
 #include "BuiltInCategoryUniIdentities.h"
+#include "FilePath.h"
+#include "FilePathManager.h"
 #include "ICategory.h"
 #include "ICategoryLibrary.h"
 #include "ICommandManager.h"
@@ -24,8 +26,10 @@
 #include "Interaction/OxDetailListStatisticalScopeBuilder.h"
 #include "Interaction/OxDetailListStatisticalScopeType.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "Interaction/OxDetailListTemplateConfigXmlUtils.h"
 #include "InteractivePicker.h"
 #include "OxCategoryReplacementUtils.h"
+#include "OxDetailListDataFolder.h"
 #include "OxDetailListDialogFrame.h"
 #include "OxDetailListFilterConditionSettingDlg.h"
 #include "OxDetailListFloorSettingDlg.h"
@@ -39,6 +43,7 @@
 #include "OxUiDebugWarn.h"
 #include "OxUiInteractionUtils.h"
 #include "OxUiTable.h"
+#include "RilpUiPlatformUtils.h"
 #include "StringUtil.h"
 #include "UI/OxQWidgetUtils.h"
 #include "UiCommonDialog.h"
@@ -250,6 +255,14 @@ void RunScopeDialog(OxDetailListScopeSettingBuilderBase* pScopeBuilder, const to
     dialog.exec();
 }
 
+const wchar_t* const ConfigFileFilter = L"XML文件(*.XML)";
+
+// A failure text followed, on its own line, by the reason when there is one.
+std::wstring FailureText(const std::wstring& failure, const std::wstring& reason)
+{
+    return reason.empty() ? failure : failure + L"\n" + reason;
+}
+
 // True when a table of the document shows the template.
 bool HasTable(tolv::IDocument* pDoc, const tolv::ElementId& templateId)
 {
@@ -295,6 +308,8 @@ void OxCreateDetailListDlg::ConnectSignals()
     connect(m_Ui.moveUpBtn, &QPushButton::clicked, this, &Dlg::OnMoveUpClick);
     connect(m_Ui.moveDownBtn, &QPushButton::clicked, this, &Dlg::OnMoveDownClick);
     connect(m_Ui.selParamList, &QListWidget::itemSelectionChanged, this, &Dlg::OnSelItemListChanged);
+    connect(m_Ui.Btn_import, &QPushButton::clicked, this, &Dlg::OnImportClick);
+    connect(m_Ui.Btn_export, &QPushButton::clicked, this, &Dlg::OnExportClick);
     connect(m_Ui.checkBox_commonAttribute, &QCheckBox::clicked, this,
             &Dlg::OnDisplayCommonAttributesStatusChange);
     connect(m_Ui.checkBox_merge, &QCheckBox::clicked, this, &Dlg::OnMergeParamStatusChange);
@@ -376,6 +391,11 @@ void OxCreateDetailListDlg::InitDialog()
     ClearTreeWidget(m_Ui.paramtersTree);
     ClearListWidget(m_Ui.selParamList);
     EnableListButtons(false);
+    UpdateDialogInfo();
+}
+
+void OxCreateDetailListDlg::UpdateDialogInfo()
+{
     InitCategoryTree();
     UpdateCategoriesCheckStatus();
     UpdateParamsTree();
@@ -1313,6 +1333,76 @@ void OxCreateDetailListDlg::SendCommandToCreateConfigDialog()
         return;
     }
     SendCommandWithDetailListIds(ConfigDialogCommandId);
+}
+
+void OxCreateDetailListDlg::OnExportClick()
+{
+    tolv::UiCommonDialog::ShowMessageBox(OxUiTableTr(L"导出配置提示"), ExportConfiguration(),
+                                         tolv::UiCommonDialog::OkOnly);
+}
+
+std::wstring OxCreateDetailListDlg::ExportConfiguration()
+{
+    const std::wstring failure = OxUiTableTr(L"导出明细表配置失败!");
+    if (!m_pDetailListTemplateBuilder)
+    {
+        OX_UI_WARN(L"m_pDetailListTemplateBuilder为空");
+        return failure;
+    }
+    const std::wstring folder = RilpUiPlatformUtils::GetDefaultUserDocumentsPath();
+    if (folder.empty())
+        return failure;
+    const std::wstring path = tolv::UiCommonDialog::ShowSaveFileDialog(
+        OxUiTableTr(L"导出明细表配置"), tolv::FilePath::Combine(folder, OxUiTableTr(L"明细表配置")),
+        OxUiTableTr(ConfigFileFilter), std::wstring());
+    if (path.empty())
+        return failure;
+    std::wstring reason;
+    if (!OxDetailListTemplateConfigXmlUtils::ExportCofigFile(m_pDetailListTemplateBuilder.get(), path,
+                                                             reason))
+        return FailureText(failure, reason);
+    return OxUiTableTr(L"导出明细表至文件") + path + OxUiTableTr(L"成功!");
+}
+
+void OxCreateDetailListDlg::OnImportClick()
+{
+    OxDetailListCategoryAndParamBuilder* pCategoryBuilder = GetCategoryAndParamBuilder();
+    if (!pCategoryBuilder)
+    {
+        OX_UI_WARN(L"m_opOxDetailListCategoryAndParamBuilder为空");
+        return;
+    }
+    if (!pCategoryBuilder->GetSelectedCategories().empty() &&
+        tolv::UiCommonDialog::ShowMessageBox(
+            OxUiTableTr(L"注意"),
+            OxUiTableTr(L"导入新的配置，您刚刚进行的配置将不被保存!\n您可以通过创建或导出的方式来进行保存。"),
+            tolv::UiCommonDialog::OkCancel) != tolv::UiCommonDialog::Ok)
+        return;
+    std::wstring reason;
+    const std::wstring text = ImportConfiguration(reason)
+                                  ? OxUiTableTr(L"导入明细表配置成功!")
+                                  : FailureText(OxUiTableTr(L"导入明细表配置失败!"), reason);
+    tolv::UiCommonDialog::ShowMessageBox(OxUiTableTr(L"导入明细表配置提示"), text,
+                                         tolv::UiCommonDialog::OkOnly);
+}
+
+bool OxCreateDetailListDlg::ImportConfiguration(std::wstring& reason)
+{
+    std::wstring folder = tolv::FilePathManager::Get()->GetLogsFolderPath().GetFullPath();
+    if (folder.empty())
+        return false;
+    if (tolv::FilePath::IsRelativePath(folder))
+        folder = tolv::FilePath::Combine(GetExecutableDirectory(), folder);
+    const std::wstring path = tolv::UiCommonDialog::ShowOpenFileDialog(OxUiTableTr(L"导入明细表配置"), folder,
+                                                                       OxUiTableTr(ConfigFileFilter), false);
+    if (path.empty())
+        return false;
+    // The file is checked whole before anything of the builder changes, a missing one included.
+    if (!OxDetailListTemplateConfigXmlUtils::ImportCofigFile(m_pDetailListTemplateBuilder.get(), path,
+                                                             reason))
+        return false;
+    UpdateDialogInfo();
+    return true;
 }
 
 } // namespace ox

@@ -67,6 +67,8 @@ private slots:
     void OnMoveDownClick();
     void OnSumButtonClick();
     void OnTotalButtonClick();
+    void OnExportClick();
+    void OnImportClick();
     void OnDisplayCommonAttributesStatusChange(bool status);
     void OnMergeParamStatusChange(bool status);
     void OnDisplayParamTotalStatusChange(bool status);
@@ -88,6 +90,8 @@ private:
 
     void InitDialog();
     void InitDialogInfo();
+    // Fills every part of the dialog but the name field from the builder.
+    void UpdateDialogInfo();
     void ConnectSignals();
     void EnableListButtons(bool enable);
 
@@ -140,6 +144,11 @@ private:
     std::vector<tolv::UniIdentity> GetDetailListCanPickCategory() const;
     void SendCommandToCreateConfigDialog();
     void RemoveTemplateWithoutTable();
+
+    // Configuration files. The text to show for an export; an import that is true has refilled
+    // the dialog, one that is false leaves the reason, if any, in `reason`.
+    std::wstring ExportConfiguration();
+    bool ImportConfiguration(std::wstring& reason);
 
     Ui::CreateDetailListUI m_Ui;
     tolv::OwnerPtr<OxDetailListTemplateBuilder> m_pDetailListTemplateBuilder;
