@@ -645,6 +645,57 @@ TEST_F(UserRoads, ListsSavedWithTheModelAreFoundAgainWhenItIsReopened)
     ExpectViewerShows(shown, *TableNamed(before.begin()->first));
 }
 
+TEST_F(UserRoads, AConfigurationExportedFromOneListIsImportedIntoTheNextOneAlike)
+{
+    const QString file = PathIn("明细表配置.xml");
+    const auto closeViewer = [](QWidget* pViewer) { pViewer->close(); };
+    m_dialogs.QueueSaveFilePath(file.toStdWString());
+    m_dialogs.QueueMessageBoxAnswer(1);
+    Walk({OnModal("create dialog exporting its configuration",
+                  [&](QWidget* pDialog)
+                  {
+                      ConfigureMainStructureList(pDialog, QStringLiteral("导出配置的明细表"));
+                      Click(pDialog, "Btn_export");
+                      Click(pDialog, "okButton");
+                  }),
+          OnModal("viewer", closeViewer)},
+         []() { RunFromMenu(L"OxCreatCustomizeDetailListCommand"); });
+    ASSERT_EQ(m_dialogs.GetCalls().size(), 2u);
+    EXPECT_EQ(m_dialogs.GetCalls()[1].text, L"导出明细表至文件" + file.toStdWString() + L"成功!");
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("<OxDetailListTempalteCfg"));
+
+    m_dialogs.ClearCalls();
+    m_dialogs.QueueOpenFilePath(file.toStdWString());
+    m_dialogs.QueueMessageBoxAnswer(1);
+    Walk({OnModal("create dialog importing the configuration",
+                  [&](QWidget* pDialog)
+                  {
+                      Click(pDialog, "Btn_import");
+                      EXPECT_EQ(pDialog->findChild<QListWidget*>("selParamList")->count(), 3);
+                      pDialog->findChild<QLineEdit*>("lineEdit_name")
+                          ->setText(QStringLiteral("导入配置的明细表"));
+                      Click(pDialog, "okButton");
+                  }),
+          OnModal("viewer", closeViewer)},
+         []() { RunFromMenu(L"OxCreatCustomizeDetailListCommand"); });
+    ASSERT_EQ(m_dialogs.GetCalls().size(), 2u);
+    EXPECT_EQ(m_dialogs.GetCalls()[1].text, L"导入明细表配置成功!");
+
+    const ox::IOxDetailListTable* pExported = TableNamed(L"导出配置的明细表");
+    const ox::IOxDetailListTable* pImported = TableNamed(L"导入配置的明细表");
+    ASSERT_TRUE(pExported && pImported);
+    // Alike but for the title.
+    Grid exported = detaillisttest::ReadGrid(*pExported);
+    Grid imported = detaillisttest::ReadGrid(*pImported);
+    ASSERT_GT(exported.size(), 3u);
+    ASSERT_EQ(imported.size(), exported.size());
+    exported.erase(exported.begin());
+    imported.erase(imported.begin());
+    EXPECT_EQ(imported, exported);
+}
+
 // What a parameter export wrote: its category names in file order and the elements named by
 // its instance parameters.
 struct ParameterExport
