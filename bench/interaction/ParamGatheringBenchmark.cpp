@@ -159,7 +159,22 @@ void CachedGatheringOnGeneratedModel(benchmark::State& state)
 
 BENCHMARK(FirstGathering)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CachedGathering)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstGatheringOnGeneratedModel)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(CachedGatheringOnGeneratedModel)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Registered size by size, so that each model is generated once.
+bool RegisterGatheringsOnGeneratedModels()
+{
+    for (const int elements : {100000, 1000000})
+    {
+        benchmark::RegisterBenchmark("FirstGatheringOnGeneratedModel", FirstGatheringOnGeneratedModel)
+            ->Arg(elements)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("CachedGatheringOnGeneratedModel", CachedGatheringOnGeneratedModel)
+            ->Arg(elements)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool Registered = RegisterGatheringsOnGeneratedModels();
 
 } // namespace
