@@ -32,7 +32,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
+#include <utility>
 
 namespace ox
 {
@@ -44,12 +46,40 @@ namespace
 
 using ParamList = std::vector<const tolv::IParameter*>;
 using Warn = DeveloperWarn;
+using NameList = std::vector<std::wstring>;
+// What decides the names a source offers: each parameter's definition (a definition names its
+// parameters), or the parameter itself where it has none.
+using SourceKey = std::vector<const void*>;
 
-// One pass over the sources of a gathering: the names that every source so far offers.
-struct SourcePass
+// One pass over the sources of a gathering. The common names are the last source's names that
+// every source offers, so a source like one taken in before only changes which one came last:
+// many elements share their parameters' definitions, and their names are read once.
+class SourcePass
 {
-    std::vector<std::wstring> commonNames;
-    int sourceCount = 0;
+public:
+    // The displayable names of a source like this one taken in before, or null.
+    const NameList* Known(const SourceKey& key) const
+    {
+        const auto found = m_sources.find(key);
+        return found == m_sources.end() ? nullptr : &found->second;
+    }
+    void TakeInNew(const SourceKey& key, NameList names)
+    {
+        const NameList& kept = m_sources.emplace(key, std::move(names)).first->second;
+        m_shared = m_pLastNames ? IntersectNameLists(m_shared, kept) : kept;
+        m_pLastNames = &kept;
+    }
+    void TakeInKnown(const NameList& names) { m_pLastNames = &names; }
+    // A source counts even when it offers nothing displayable: then no name is common.
+    NameList CommonNames() const
+    {
+        return m_pLastNames ? IntersectNameLists(m_shared, *m_pLastNames) : NameList();
+    }
+
+private:
+    std::map<SourceKey, NameList> m_sources;
+    NameList m_shared;
+    const NameList* m_pLastNames = nullptr;
 };
 
 // What one gathering for a category collects: each displayable parameter once by name, in
@@ -64,27 +94,20 @@ public:
     {
     }
 
-    // A source counts even when it offers nothing displayable: then no name is common.
+    // A source like an earlier one brings no new description: its names are not read again.
     void TakeInSource(const ParamList& params, SourcePass& pass)
     {
-        std::vector<std::wstring> sourceNames;
+        m_key.clear();
         for (const tolv::IParameter* pParam : params)
-        {
-            if (!pParam || !pParam->IsValidParameter())
-                continue;
-            const std::wstring name = pParam->GetName();
-            if (!IsDisplayable(name))
-                continue;
-            sourceNames.push_back(name);
-            Describe(*pParam);
-        }
-        pass.commonNames =
-            pass.sourceCount == 0 ? sourceNames : IntersectNameLists(pass.commonNames, sourceNames);
-        ++pass.sourceCount;
+            m_key.push_back(KeyOf(pParam));
+        if (const NameList* pKnown = pass.Known(m_key))
+            pass.TakeInKnown(*pKnown);
+        else
+            pass.TakeInNew(m_key, DisplayableNames(params));
     }
 
     // Everything gathered, or the registry's descriptions of the common names.
-    std::vector<OxDetailListParamInfo> Result(const std::vector<std::wstring>& commonNames, bool onlyCommon,
+    std::vector<OxDetailListParamInfo> Result(const NameList& commonNames, bool onlyCommon,
                                               const Warn& warn) const
     {
         if (!onlyCommon)
@@ -102,6 +125,29 @@ public:
     }
 
 private:
+    static const void* KeyOf(const tolv::IParameter* pParam)
+    {
+        const tolv::IParameterDefinition* pDefinition = pParam ? pParam->GetParameterDefinition() : nullptr;
+        return pDefinition ? static_cast<const void*>(pDefinition) : pParam;
+    }
+
+    // The names of the source's valid, displayable parameters, each described when new.
+    NameList DisplayableNames(const ParamList& params)
+    {
+        NameList names;
+        for (const tolv::IParameter* pParam : params)
+        {
+            if (!pParam || !pParam->IsValidParameter())
+                continue;
+            std::wstring name = pParam->GetName();
+            if (!IsDisplayable(name))
+                continue;
+            Describe(*pParam, name);
+            names.push_back(std::move(name));
+        }
+        return names;
+    }
+
     // The catalogue is asked once per name: elements of a category share most of their names.
     bool IsDisplayable(const std::wstring& name)
     {
@@ -112,9 +158,8 @@ private:
         return found->second;
     }
 
-    void Describe(const tolv::IParameter& param)
+    void Describe(const tolv::IParameter& param, const std::wstring& name)
     {
-        const std::wstring name = param.GetName();
         if (!m_names.insert(name).second)
             return;
         const OxDetailListParamInfo info(name, OxDetailListUtil::GetParametertValueType(&param),
@@ -131,31 +176,9 @@ private:
     std::vector<OxDetailListParamInfo> m_infos;
     std::set<std::wstring> m_names;
     std::map<std::wstring, bool> m_displayable;
+    // Reused from source to source.
+    SourceKey m_key;
 };
-
-const ParamList& Cache(TypeParamInfoCache& cache, const tolv::IElement& element, const ParamList& params)
-{
-    std::vector<tolv::OwnerPtr<tolv::IParameter>>& clones = cache[element.GetElementId().AsInt64()];
-    for (const tolv::IParameter* pParam : params)
-        clones.push_back(pParam->Clone());
-    return params;
-}
-
-// The cached parameters of the element, or null when it has no entry yet.
-const std::vector<tolv::OwnerPtr<tolv::IParameter>>* Cached(const TypeParamInfoCache& cache,
-                                                            const tolv::IElement& element)
-{
-    const auto found = cache.find(element.GetElementId().AsInt64());
-    return found == cache.end() ? nullptr : &found->second;
-}
-
-ParamList Plain(const std::vector<tolv::OwnerPtr<tolv::IParameter>>& clones)
-{
-    ParamList params;
-    for (const tolv::OwnerPtr<tolv::IParameter>& opClone : clones)
-        params.push_back(opClone.get());
-    return params;
-}
 
 // Appends the element's own parameters; false (warned) without parameter access.
 bool GetOwnParams(const tolv::IElement& element, ParamList& params, const Warn& warn)
@@ -181,23 +204,43 @@ bool GetInstanceAndTypeParams(const tolv::IElement& instance, ParamList& params,
         warn(L"实例的类型为空");
         return false;
     }
-    ParamList instanceAndTypeParams;
-    if (!GetOwnParams(instance, instanceAndTypeParams, warn) ||
-        !GetOwnParams(*pTypeElement, instanceAndTypeParams, warn))
-        return false;
-    params = instanceAndTypeParams;
-    return true;
+    return GetOwnParams(instance, params, warn) && GetOwnParams(*pTypeElement, params, warn);
 }
 
 using GetSourceParams = std::function<bool(const tolv::IElement&, ParamList&, const Warn&)>;
 
-// Takes in each element that `accepts` as a source: its cached parameters, or those that
-// `getParams` gives, cached then. Null elements and those whose parameters are missing are
-// skipped without counting.
+// Fills `params` with the element's cached parameters or, the first time, with those that
+// `getParams` gives, cached then; false when those are missing.
+bool GetCachedSourceParams(TypeParamInfoCache& cache, const tolv::IElement& element,
+                           const GetSourceParams& getParams, ParamList& params, const Warn& warn)
+{
+    params.clear();
+    const auto [entry, isNew] = cache.try_emplace(element.GetElementId().AsInt64());
+    std::vector<tolv::OwnerPtr<tolv::IParameter>>& clones = entry->second;
+    if (!isNew)
+    {
+        for (const tolv::OwnerPtr<tolv::IParameter>& opClone : clones)
+            params.push_back(opClone.get());
+        return true;
+    }
+    if (!getParams(element, params, warn))
+    {
+        cache.erase(entry);
+        return false;
+    }
+    clones.reserve(params.size());
+    for (const tolv::IParameter* pParam : params)
+        clones.push_back(pParam->Clone());
+    return true;
+}
+
+// Takes in each element that `accepts` as a source. Null elements and those whose parameters
+// are missing are skipped without counting.
 void TakeInElements(const std::vector<tolv::IElement*>& elements,
                     const std::function<bool(tolv::IElement*)>& accepts, const GetSourceParams& getParams,
                     TypeParamInfoCache& cache, ParamGathering& gathering, SourcePass& pass, const Warn& warn)
 {
+    ParamList params;
     for (tolv::IElement* pElement : elements)
     {
         if (!pElement)
@@ -205,16 +248,8 @@ void TakeInElements(const std::vector<tolv::IElement*>& elements,
             warn(L"元素为空");
             continue;
         }
-        if (!accepts(pElement))
-            continue;
-        if (const auto* pCached = Cached(cache, *pElement))
-        {
-            gathering.TakeInSource(Plain(*pCached), pass);
-            continue;
-        }
-        ParamList params;
-        if (getParams(*pElement, params, warn))
-            gathering.TakeInSource(Cache(cache, *pElement, params), pass);
+        if (accepts(pElement) && GetCachedSourceParams(cache, *pElement, getParams, params, warn))
+            gathering.TakeInSource(params, pass);
     }
 }
 
@@ -427,8 +462,9 @@ GetAdditionalDisplayedTypeParamInfosByCategory(TypeParamInfoCache& cache,
     TakeInElements(inputs.elements, IsInstance, GetInstanceAndTypeParams, cache, gathering, instancePass,
                    warn);
     // Names common to every family type, then those common to every instance.
-    std::vector<std::wstring> commonNames = familyPass.commonNames;
-    commonNames.insert(commonNames.end(), instancePass.commonNames.begin(), instancePass.commonNames.end());
+    NameList commonNames = familyPass.CommonNames();
+    const NameList instanceNames = instancePass.CommonNames();
+    commonNames.insert(commonNames.end(), instanceNames.begin(), instanceNames.end());
     return gathering.Result(UniqueNames(commonNames), onlyCommon, warn);
 }
 
@@ -442,7 +478,7 @@ GetExternalObjectParamInfos(TypeParamInfoCache& cache, const tolv::UniIdentity& 
     ParamGathering gathering(inputs.pDoc, inputs.pCatalogue, categoryUid);
     SourcePass pass;
     TakeInElements(inputs.elements, IsGenericElement, GetOwnParams, cache, gathering, pass, warn);
-    return gathering.Result(UniqueNames(pass.commonNames), onlyCommon, warn);
+    return gathering.Result(UniqueNames(pass.CommonNames()), onlyCommon, warn);
 }
 
 tolv::UniIdentity GetParameterDisplayType(const tolv::OwnerPtr<tolv::IParameter>& opParameter)

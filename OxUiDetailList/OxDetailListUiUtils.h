@@ -8,8 +8,8 @@
 #include "UniIdentity.h"
 
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QTreeWidgetItem;
@@ -30,8 +30,9 @@ constexpr int DetailListEditMode = 1;
 
 // Clones of element parameters, by the value of the element's id: an instance's own parameters
 // followed by its type's, or a generic element's own. Kept by the category-and-parameter
-// builder so that repeated gatherings do not ask the platform again.
-using TypeParamInfoCache = std::map<tolv::Int64, std::vector<tolv::OwnerPtr<tolv::IParameter>>>;
+// builder so that repeated gatherings do not ask the platform again. Hashed: every gathering
+// looks up each element of its category.
+using TypeParamInfoCache = std::unordered_map<tolv::Int64, std::vector<tolv::OwnerPtr<tolv::IParameter>>>;
 
 namespace DetailListUiUtils
 {

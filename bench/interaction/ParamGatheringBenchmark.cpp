@@ -2,8 +2,12 @@
 // with a dozen parameters of its own and two of its type: a new builder asks every element, a
 // builder that has gathered once is served from its cache (each run here gathers twice, for
 // the common names and for all of them). The cost should grow linearly with the instances.
+// The same on generated models of 100,000 and 1,000,000 elements with the concrete categories
+// ticked, as the configuration dialog gathers for a concrete list.
+#include "BuildingModelBuilder.h"
 #include "BuiltInCategoryUniIdentities.h"
 #include "CategoryCatalogue.h"
+#include "ConcreteCategories.h"
 #include "ICategoryLibrary.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
@@ -18,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace
@@ -104,7 +109,72 @@ void CachedGathering(benchmark::State& state)
     }
 }
 
+// One generated model at a time: two large ones would not fit beside each other on a shared
+// machine.
+void ActivateGeneratedModel(int elements)
+{
+    static tolv::IDocument* pDoc = nullptr;
+    static int generated = 0;
+    if (!pDoc || generated != elements)
+    {
+        if (pDoc)
+            tolv::IDocumentManager::Get()->CloseDocument(pDoc);
+        pDoc = tolv::IDocumentManager::Get()->CreateDocument();
+        ox::BuildingModelBuilder(pDoc).BuildLarge(elements);
+        generated = elements;
+    }
+    tolv::IDocumentManager::Get()->ActivateDocument(pDoc);
+}
+
+std::unique_ptr<ox::OxDetailListCategoryAndParamBuilder> ConcreteBuilder()
+{
+    auto opBuilder = std::make_unique<ox::OxDetailListCategoryAndParamBuilder>(0, tolv::ElementId::InvalidID);
+    oxbench::TickConcreteCategories(*opBuilder);
+    return opBuilder;
+}
+
+void FirstGatheringOnGeneratedModel(benchmark::State& state)
+{
+    ActivateGeneratedModel(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        const auto opBuilder = ConcreteBuilder();
+        opBuilder->BuildAllParamNames();
+        benchmark::DoNotOptimize(opBuilder->GetParamNames().data());
+    }
+}
+
+void CachedGatheringOnGeneratedModel(benchmark::State& state)
+{
+    ActivateGeneratedModel(static_cast<int>(state.range(0)));
+    const auto opBuilder = ConcreteBuilder();
+    opBuilder->BuildAllParamNames();
+    for (auto _ : state)
+    {
+        opBuilder->BuildSameParamNames();
+        opBuilder->BuildAllParamNames();
+        benchmark::DoNotOptimize(opBuilder->GetParamNames().data());
+    }
+}
+
 BENCHMARK(FirstGathering)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CachedGathering)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Registered size by size, so that each model is generated once.
+bool RegisterGatheringsOnGeneratedModels()
+{
+    for (const int elements : {100000, 1000000})
+    {
+        benchmark::RegisterBenchmark("FirstGatheringOnGeneratedModel", FirstGatheringOnGeneratedModel)
+            ->Arg(elements)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("CachedGatheringOnGeneratedModel", CachedGatheringOnGeneratedModel)
+            ->Arg(elements)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool Registered = RegisterGatheringsOnGeneratedModels();
 
 } // namespace

@@ -5,8 +5,8 @@
 // measured alone, then the three in a row. Goals: 100,000 elements from update to exported file
 // under 1 s; ten times the elements in at most twelve times the time.
 #include "BuildingModelBuilder.h"
-#include "BuiltInCategoryUniIdentities.h"
 #include "BuiltInParameterUniIdentities.h"
+#include "ConcreteCategories.h"
 #include "DebugMessageMgr.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
@@ -21,7 +21,6 @@
 #include "Interaction/OxDetailListTemplateBuilder.h"
 #include "OffscreenApplication.h"
 #include "RegisterSheetControls.h"
-#include "StrovinCategoryUniIdentities.h"
 #include "UI/Dlg/OxDetailListWidget.h"
 
 #include <benchmark/benchmark.h>
@@ -41,20 +40,9 @@
 namespace
 {
 using P = ox::BuiltInParameterUniIdentities;
-using S = ox::StrovinCategoryUniIdentities;
-using T = tolv::BuiltInCategoryUniIdentities;
 
 constexpr int BaseModel = 100000;
 constexpr int LargeModel = 1000000;
-
-// The concrete categories of the generated models, as the user ticks them.
-const std::set<tolv::UniIdentity>& ConcreteCategories()
-{
-    static const std::set<tolv::UniIdentity> categories = {
-        S::BICU_SHEAR_WALL,    S::BICU_WALL_UNCATEGORY,        S::BICU_FRAMED_BEAM,    S::BICU_LINK_BEAM,
-        S::BICU_FRAMED_COLUMN, S::BICU_CONTRSTUCTIONAL_COLUMN, T::BICU_STRUCTURE_FLOOR};
-    return categories;
-}
 
 // The columns in the order the user adds them; every one but the summed ones groups the lines.
 const std::vector<std::wstring> Columns = {L"所属楼层", L"流水段", L"混凝土强度等级", L"类别", L"二级类别",
@@ -79,7 +67,7 @@ int ExpectedRowCount(const tolv::IDocument& document)
 {
     std::set<std::wstring> lines;
     std::set<std::wstring> storeys;
-    for (const tolv::UniIdentity& category : ConcreteCategories())
+    for (const tolv::UniIdentity& category : oxbench::ConcreteCategories())
     {
         for (const tolv::IElement* element : document.GetElementsByCategory(category))
         {
@@ -105,12 +93,7 @@ tolv::ElementId WriteConcreteTemplate(tolv::IDocument* document)
                                             tolv::ElementId::InvalidID, tolv::ElementId::InvalidID);
     builder.SetName(L"混凝土工程量明细表");
     ox::OxDetailListCategoryAndParamBuilder* categories = builder.GetCategoryAndParamBuilder();
-    std::set<tolv::UniIdentity> ticked;
-    for (const std::wstring& group : categories->GetGroupNames())
-        for (const ox::OxDetailListCategoryInfo& info : categories->GetCategoriesByGroupName(group))
-            if (ConcreteCategories().count(info.GetCategoryUid()) &&
-                ticked.insert(info.GetCategoryUid()).second)
-                categories->GetSelectedCategories()[group].push_back(info);
+    oxbench::TickConcreteCategories(*categories);
     categories->BuildAllParamNames();
     ox::OxDetailListSelectedParamBuilder* selected = builder.GetSelectedParamBuilder();
     for (const std::wstring& column : Columns)

@@ -124,6 +124,50 @@ TEST_F(ParamGatherersTest, ANamesakeOfTheFamiliesOrTheInstancesIsCommon)
     EXPECT_EQ(Names(Types(false)), (NameList{L"A", L"X", L"Y"}));
 }
 
+// Sources with the same parameters are taken in once, yet the common names stay those that
+// every source offers, in the order of the last source, even when that one repeats an earlier.
+TEST_F(ParamGatherersTest, RepeatedSourcesKeepTheLastSourcesOrder)
+{
+    using Params = std::vector<Param>;
+    const Params xa = {{L"X", D}, {L"A", D}}, axy = {{L"A", D}, {L"X", D}, {L"Y", D}};
+    const Params ab = {{L"A", D}, {L"B", D}}, ba = {{L"B", D}, {L"A", D}}, a = {{L"A", D}}, b = {{L"B", D}};
+    const Params aHidden = {{L"A", D}, {L"隐藏", D}};
+    const struct
+    {
+        std::vector<Params> familyTypes, instances;
+        NameList common, all;
+    } cases[] = {
+        {{}, {xa, axy, xa}, {L"X", L"A"}, {L"X", L"A", L"Y"}},
+        {{}, {ab, b, ab}, {L"B"}, {L"A", L"B"}},
+        {{}, {a, aHidden, a, ba}, {L"A"}, {L"A", L"B"}},
+        {{}, {ab, ba, ab, ba}, {L"B", L"A"}, {L"A", L"B"}},
+        {{ab, ba, ab}, {b}, {L"A", L"B"}, {L"A", L"B"}},
+    };
+    for (const auto& c : cases)
+    {
+        OpenDocument document;
+        document.Activate();
+        ox::TypeParamInfoCache cache;
+        if (!c.familyTypes.empty())
+            document.AddFamily(C::BICU_WALL, c.familyTypes);
+        const tolv::ElementId type = document.AddType(S::BICU_SHEAR_WALL, {});
+        for (const Params& instance : c.instances)
+            document.AddInstance(S::BICU_SHEAR_WALL, type, instance);
+        const auto gather = [&](bool onlyCommon)
+        {
+            return Names(
+                Utils::GetAdditionalDisplayedTypeParamInfosByCategory(cache, S::BICU_SHEAR_WALL, onlyCommon));
+        };
+        // The first gathering reads the elements, every later one is served from the cache.
+        for (const char* gathering : {"first", "second"})
+        {
+            EXPECT_EQ(gather(true), c.common) << gathering;
+            EXPECT_EQ(gather(false), c.all) << gathering;
+        }
+    }
+    EXPECT_TRUE(WarningTexts().empty());
+}
+
 TEST_F(ParamGatherersTest, ALinkProxyStandsForItsFamily)
 {
     const tolv::ElementId family = m_document.AddFamily(C::BICU_NEW_DOOR, {{{L"洞口宽度", D}}});
