@@ -16,6 +16,7 @@
 #include "IOxDetailListTable.h"
 #include "IOxDetailListTemplate.h"
 #include "IUserTransaction.h"
+#include "JournalUtils.h"
 #include "OxCommandMenu.h"
 #include "OxElementView.h"
 #include "OxHostMainWindow.h"
@@ -599,7 +600,10 @@ TEST_F(UserRoads, ThePanelOpensCopiesRenamesExportsAndDeletesAList)
     const tolv::ElementId copyTemplateId = TableNamed(L"机械明细表副本")->GetTemplateId();
     SelectInPanel(L"机械明细表副本");
     m_dialogs.QueueMessageBoxAnswer(1);
+    tolv::JournalUtils::ClearRecordedCommands();
     Walk({}, []() { QTest::keyClick(PanelTree(), Qt::Key_Delete); });
+    // The journal keeps the removal the key asked for.
+    EXPECT_EQ(tolv::JournalUtils::GetRecordedCommandIds(), std::vector<std::wstring>{L"oxRemoveDetailList"});
     EXPECT_EQ(TableNamed(L"机械明细表副本"), nullptr);
     EXPECT_EQ(Doc()->GetElement(copyTemplateId), nullptr);
     EXPECT_EQ(PanelItem(L"机械明细表副本"), nullptr);
