@@ -53,7 +53,9 @@ int SheetMetrics::BestColWidth(const FontTable& fonts, const Worksheet& sheet, i
             continue;
         const SheetCell& cell = cells[col - 1];
         Measure& measure = MeasureFor(fonts, cell.style);
-        for (const QStringRef& line : ShownText(cell).splitRef(QLatin1Char('\n')))
+        // The lines refer into the text, which must outlive them.
+        const QString text = ShownText(cell);
+        for (const QStringRef& line : text.splitRef(QLatin1Char('\n')))
             best = std::max(best, TextWidth(measure, line.toString()));
     }
     if (best == 0.0)
