@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace tolv
 {
@@ -83,6 +84,11 @@ void AppendUtf8(std::string& out, unsigned codePoint)
         out += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
 }
+
+// Exact doubles: a whole number below 2^53 divided by one of them rounds as a full conversion would.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxShortDigits = 15;
 
 } // namespace
 
@@ -361,12 +367,52 @@ bool JsonCursor::ScanNumber(std::size_t& length, bool& mayOverflow)
     return true;
 }
 
+bool JsonCursor::ReadShortDecimal(double& value)
+{
+    std::size_t at = m_at;
+    const bool negative = at < m_text.size() && m_text[at] == '-';
+    at += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    const auto readDigits = [&]
+    {
+        const int before = count;
+        for (; at < m_text.size() && IsDigit(m_text[at]); ++at, ++count)
+            digits = digits * 10 + static_cast<std::uint64_t>(m_text[at] - '0');
+        return count - before;
+    };
+    if (at < m_text.size() && m_text[at] == '0')
+    {
+        ++at;
+        ++count;
+    }
+    else if (readDigits() == 0)
+        return false;
+    int afterPoint = 0;
+    if (at < m_text.size() && m_text[at] == '.')
+    {
+        ++at;
+        if ((afterPoint = readDigits()) == 0)
+            return false;
+    }
+    if (count > kMaxShortDigits || (at < m_text.size() && (m_text[at] == 'e' || m_text[at] == 'E')))
+        return false;
+    value = static_cast<double>(digits) / kPowersOfTen[afterPoint];
+    value = negative ? -value : value;
+    m_at = at;
+    return true;
+}
+
 bool JsonCursor::ReadNumber(double& value)
 {
     SkipSpace();
+    if (m_failed)
+        return false;
+    if (ReadShortDecimal(value))
+        return true;
     std::size_t length = 0;
     bool mayOverflow = false;
-    if (m_failed || !ScanNumber(length, mayOverflow))
+    if (!ScanNumber(length, mayOverflow))
         return false;
     const char* begin = m_text.data() + m_at;
     const auto result = std::from_chars(begin, begin + length, value);

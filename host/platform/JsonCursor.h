@@ -70,6 +70,9 @@ private:
     bool Expect(char c);
     bool ReadLiteral(std::string_view literal);
     bool ScanNumber(std::size_t& length, bool& mayOverflow);
+    // Reads a plain decimal of at most 15 digits (no exponent) in one pass, exactly as a full
+    // conversion would; false, having read nothing, for any other text.
+    bool ReadShortDecimal(double& value);
     bool SkipString();
     bool SkipNumber();
     bool ReadHex4(unsigned& value);
