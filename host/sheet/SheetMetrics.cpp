@@ -72,10 +72,13 @@ SheetMetrics::Measure& SheetMetrics::MeasureFor(const FontTable& fonts, const Ce
 
 double SheetMetrics::TextWidth(Measure& measure, const QString& text)
 {
+    double width = 0.0;
+    if (measure.numbers.Width(text, width))
+        return width;
     auto found = measure.widths.constFind(text);
     if (found != measure.widths.constEnd())
         return found.value();
-    const double width = measure.metrics.horizontalAdvance(text);
+    width = measure.metrics.horizontalAdvance(text);
     if (measure.widths.size() == MaxRememberedWidths)
         measure.widths.clear();
     measure.widths.insert(text, width);
