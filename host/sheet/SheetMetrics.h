@@ -30,8 +30,12 @@ private:
     // Measures of one font, with the widths of the texts measured so far.
     struct Measure
     {
-        explicit Measure(const QFont& font) : metrics(font), numbers(metrics) {}
+        explicit Measure(const QFont& font)
+            : metrics(font), lineSpacing(metrics.lineSpacing()), numbers(metrics)
+        {
+        }
         QFontMetricsF metrics;
+        double lineSpacing; // asked of the font engine once: every row asks for it
         NumberWidths numbers;
         QHash<QString, double> widths;
     };
