@@ -1,5 +1,7 @@
 #include "JsonCursor.h"
 
+#include "StringUtil.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,51 +14,6 @@ namespace
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// The length of the well-formed UTF-8 that text starts with: no stray or missing continuation
-// bytes, no over-long forms, no encoded surrogates, nothing beyond U+10FFFF.
-std::size_t WellFormedUtf8Length(std::string_view text)
-{
-    std::size_t at = 0;
-    while (at < text.size())
-    {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        if (lead < 0x80)
-        {
-            ++at;
-            continue;
-        }
-        int length = 0;
-        unsigned low = 0x80;
-        unsigned high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-        {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        }
-        else if (lead >= 0xF0 && lead <= 0xF4)
-        {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        }
-        else
-            return at;
-        if (at + static_cast<std::size_t>(length) > text.size())
-            return at;
-        const auto second = static_cast<unsigned char>(text[at + 1]);
-        if (second < low || second > high)
-            return at;
-        for (int i = 2; i < length; ++i)
-            if ((static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]) & 0xC0) != 0x80)
-                return at;
-        at += static_cast<std::size_t>(length);
-    }
-    return at;
 }
 
 void AppendUtf8(std::string& out, unsigned codePoint)
@@ -440,7 +397,7 @@ bool JsonCursor::SkipNumber()
 bool JsonCursor::CheckUtf8(std::size_t start)
 {
     const std::string_view run = m_text.substr(start, m_at - start);
-    const std::size_t valid = WellFormedUtf8Length(run);
+    const std::size_t valid = StringUtil::WellFormedUtf8Length(run);
     if (valid == run.size())
         return true;
     m_at = start + valid;

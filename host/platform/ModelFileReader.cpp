@@ -402,19 +402,20 @@ bool ModelFileReader::ReadParameterList(JsonCursor& cursor, const ModelFilePlace
     for (int i = 0; cursor.NextItem(); ++i)
     {
         const ModelFilePlace itemPlace(place, i);
-        Parameter parameter;
-        if (!ReadParameter(cursor, itemPlace, parameter))
+        if (!ReadParameter(cursor, itemPlace, parameters))
             return false;
         // The library holds one definition per identity: the same definition is the same identity.
-        for (const Parameter& existing : parameters)
-            if (existing.GetSharedDefinition() == parameter.GetSharedDefinition())
-                return Fail(itemPlace, L"parameter " + parameter.GetName() + L" given twice");
-        parameters.push_back(std::move(parameter));
+        const Parameter& parameter = parameters.back();
+        if (std::any_of(parameters.begin(), parameters.end() - 1,
+                        [&](const Parameter& earlier)
+                        { return earlier.GetSharedDefinition() == parameter.GetSharedDefinition(); }))
+            return Fail(itemPlace, L"parameter " + parameter.GetName() + L" given twice");
     }
     return !cursor.HasFailed() || SyntaxFault(cursor);
 }
 
-bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, Parameter& parameter)
+bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& place,
+                                    std::vector<Parameter>& parameters)
 {
     const wchar_t* const shape = L"a parameter is [definition index, value]";
     double index = 0.0;
@@ -422,7 +423,9 @@ bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& pl
         cursor.Peek() != Kind::Number || !cursor.ReadNumber(index) || std::floor(index) != index ||
         index < 0 || index > INT_MAX || !cursor.NextItem())
         return Fail(place, shape);
-    parameter = Parameter(m_document.GetParameterDefinitionLibrary().GetShared(static_cast<int>(index)));
+    // Read in place at the end of the list: a parameter is not small enough to be moved for free.
+    Parameter& parameter = parameters.emplace_back(
+        m_document.GetParameterDefinitionLibrary().GetShared(static_cast<int>(index)));
     if (!parameter.IsValidParameter())
         return Fail(place, L"no parameter definition " + std::to_wstring(static_cast<int>(index)));
     const Kind kind = cursor.Peek();

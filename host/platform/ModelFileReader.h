@@ -53,7 +53,8 @@ private:
     bool ReadParameters(const Field& field, const ModelFilePlace& place, std::vector<Parameter>& parameters);
     bool ReadParameterList(JsonCursor& cursor, const ModelFilePlace& place,
                            std::vector<Parameter>& parameters);
-    bool ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, Parameter& parameter);
+    // Appends the parameter at the cursor to the list.
+    bool ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, std::vector<Parameter>& parameters);
     bool ReadFamilyTypes(const Field& field, const ModelFilePlace& place, std::vector<FamilyType>& types);
     bool ReadExternalObject(const Field& field, const ModelFilePlace& place, Element& element);
     bool ReadJsonValue(std::string_view raw, const ModelFilePlace& place, Json::Value& value);
