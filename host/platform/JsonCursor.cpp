@@ -64,7 +64,7 @@ bool JsonCursor::Fail(const char* what)
     return false;
 }
 
-void JsonCursor::SkipSpace()
+void JsonCursor::SkipSpaceRun()
 {
     while (m_at < m_text.size())
     {

@@ -64,7 +64,13 @@ public:
     std::size_t GetErrorOffset() const { return m_baseOffset + m_errorAt; }
 
 private:
-    void SkipSpace();
+    // Most values follow their comma or colon directly: only white space costs a call.
+    void SkipSpace()
+    {
+        if (m_at >= m_text.size() || static_cast<unsigned char>(m_text[m_at]) <= ' ')
+            SkipSpaceRun();
+    }
+    void SkipSpaceRun();
     // Fails at the first byte of m_text[start, m_at) that is not well-formed UTF-8.
     bool CheckUtf8(std::size_t start);
     bool Expect(char c);
