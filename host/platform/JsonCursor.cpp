@@ -1,7 +1,10 @@
 #include "JsonCursor.h"
 
+#include "StringUtil.h"
+
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace tolv
 {
@@ -11,51 +14,6 @@ namespace
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// The length of the well-formed UTF-8 that text starts with: no stray or missing continuation
-// bytes, no over-long forms, no encoded surrogates, nothing beyond U+10FFFF.
-std::size_t WellFormedUtf8Length(std::string_view text)
-{
-    std::size_t at = 0;
-    while (at < text.size())
-    {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        if (lead < 0x80)
-        {
-            ++at;
-            continue;
-        }
-        int length = 0;
-        unsigned low = 0x80;
-        unsigned high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-        {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        }
-        else if (lead >= 0xF0 && lead <= 0xF4)
-        {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        }
-        else
-            return at;
-        if (at + static_cast<std::size_t>(length) > text.size())
-            return at;
-        const auto second = static_cast<unsigned char>(text[at + 1]);
-        if (second < low || second > high)
-            return at;
-        for (int i = 2; i < length; ++i)
-            if ((static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]) & 0xC0) != 0x80)
-                return at;
-        at += static_cast<std::size_t>(length);
-    }
-    return at;
 }
 
 void AppendUtf8(std::string& out, unsigned codePoint)
@@ -84,6 +42,11 @@ void AppendUtf8(std::string& out, unsigned codePoint)
     }
 }
 
+// Exact doubles: a whole number below 2^53 divided by one of them rounds as a full conversion would.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxShortDigits = 15;
+
 } // namespace
 
 JsonCursor::JsonCursor(std::string_view text, std::size_t baseOffset) : m_text(text), m_baseOffset(baseOffset)
@@ -101,7 +64,7 @@ bool JsonCursor::Fail(const char* what)
     return false;
 }
 
-void JsonCursor::SkipSpace()
+void JsonCursor::SkipSpaceRun()
 {
     while (m_at < m_text.size())
     {
@@ -361,12 +324,52 @@ bool JsonCursor::ScanNumber(std::size_t& length, bool& mayOverflow)
     return true;
 }
 
+bool JsonCursor::ReadShortDecimal(double& value)
+{
+    std::size_t at = m_at;
+    const bool negative = at < m_text.size() && m_text[at] == '-';
+    at += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    const auto readDigits = [&]
+    {
+        const int before = count;
+        for (; at < m_text.size() && IsDigit(m_text[at]); ++at, ++count)
+            digits = digits * 10 + static_cast<std::uint64_t>(m_text[at] - '0');
+        return count - before;
+    };
+    if (at < m_text.size() && m_text[at] == '0')
+    {
+        ++at;
+        ++count;
+    }
+    else if (readDigits() == 0)
+        return false;
+    int afterPoint = 0;
+    if (at < m_text.size() && m_text[at] == '.')
+    {
+        ++at;
+        if ((afterPoint = readDigits()) == 0)
+            return false;
+    }
+    if (count > kMaxShortDigits || (at < m_text.size() && (m_text[at] == 'e' || m_text[at] == 'E')))
+        return false;
+    value = static_cast<double>(digits) / kPowersOfTen[afterPoint];
+    value = negative ? -value : value;
+    m_at = at;
+    return true;
+}
+
 bool JsonCursor::ReadNumber(double& value)
 {
     SkipSpace();
+    if (m_failed)
+        return false;
+    if (ReadShortDecimal(value))
+        return true;
     std::size_t length = 0;
     bool mayOverflow = false;
-    if (m_failed || !ScanNumber(length, mayOverflow))
+    if (!ScanNumber(length, mayOverflow))
         return false;
     const char* begin = m_text.data() + m_at;
     const auto result = std::from_chars(begin, begin + length, value);
@@ -394,7 +397,7 @@ bool JsonCursor::SkipNumber()
 bool JsonCursor::CheckUtf8(std::size_t start)
 {
     const std::string_view run = m_text.substr(start, m_at - start);
-    const std::size_t valid = WellFormedUtf8Length(run);
+    const std::size_t valid = StringUtil::WellFormedUtf8Length(run);
     if (valid == run.size())
         return true;
     m_at = start + valid;

@@ -64,12 +64,21 @@ public:
     std::size_t GetErrorOffset() const { return m_baseOffset + m_errorAt; }
 
 private:
-    void SkipSpace();
+    // Most values follow their comma or colon directly: only white space costs a call.
+    void SkipSpace()
+    {
+        if (m_at >= m_text.size() || static_cast<unsigned char>(m_text[m_at]) <= ' ')
+            SkipSpaceRun();
+    }
+    void SkipSpaceRun();
     // Fails at the first byte of m_text[start, m_at) that is not well-formed UTF-8.
     bool CheckUtf8(std::size_t start);
     bool Expect(char c);
     bool ReadLiteral(std::string_view literal);
     bool ScanNumber(std::size_t& length, bool& mayOverflow);
+    // Reads a plain decimal of at most 15 digits (no exponent) in one pass, exactly as a full
+    // conversion would; false, having read nothing, for any other text.
+    bool ReadShortDecimal(double& value);
     bool SkipString();
     bool SkipNumber();
     bool ReadHex4(unsigned& value);

@@ -59,9 +59,9 @@ public:
             return false;
         while (cursor.NextMember(m_key))
         {
-            if (!NoteKey(m_key))
-                return cursor.Fail("a key given twice in one object");
             Field* field = Find(m_key);
+            if (!NoteKey(m_key, field))
+                return cursor.Fail("a key given twice in one object");
             if (!field)
             {
                 std::string_view skipped;
@@ -85,10 +85,10 @@ public:
     const Field& Get(const char* name) const { return *const_cast<ModelFileFields*>(this)->Find(name); }
 
 private:
-    // False for a key already met in this object.
-    bool NoteKey(const std::string& key)
+    // False for a key already met in this object; `field` is the key's field, if it has one.
+    bool NoteKey(const std::string& key, const Field* field)
     {
-        if (const Field* field = Find(key))
+        if (field)
             return field->kind == JsonCursor::Kind::End;
         if (std::find(m_otherKeys.begin(), m_otherKeys.end(), key) != m_otherKeys.end())
             return false;
@@ -98,8 +98,9 @@ private:
 
     Field* Find(std::string_view name)
     {
+        // The first letters tell most names apart without a call to compare them whole.
         for (std::size_t i = 0; i < N; ++i)
-            if (name == m_names[i])
+            if (name.size() == m_names[i].size() && name.front() == m_names[i].front() && name == m_names[i])
                 return &m_fields[i];
         return nullptr;
     }

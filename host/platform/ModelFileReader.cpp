@@ -59,6 +59,13 @@ std::wstring Position(std::string_view text, std::size_t offset)
     const std::size_t column = lineStart == std::string_view::npos || end == 0 ? end + 1 : end - lineStart;
     return L"line " + std::to_wstring(line) + L", column " + std::to_wstring(column);
 }
+std::size_t LineCount(std::string_view text)
+{
+    std::size_t lines = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        ++lines;
+    return lines;
+}
 } // namespace
 
 ModelFileReader::ModelFileReader(Document& document)
@@ -88,6 +95,9 @@ JsonCursor ModelFileReader::CursorOver(std::string_view raw) const
 bool ModelFileReader::Read(std::string_view text, int& formatVersion)
 {
     m_text = text;
+    // Files as written hold one element a line: the lines size the element index once, instead
+    // of its growing step by step.
+    m_document.Reserve(LineCount(text));
     // A sound file, written with its elements last, reads in one pass. Anything else, a faulty
     // file above all, is read again the careful way, so that the message names the first fault.
     if (ReadInOnePass(formatVersion))
@@ -192,17 +202,27 @@ bool ModelFileReader::ReadUid(const Field& field, const ModelFilePlace& place, U
 {
     if (!field.IsString())
         return Fail(place, L"missing or not an identity text");
-    const auto cached = m_uidCache.find(field.text);
-    if (cached != m_uidCache.end())
+    // Neighbouring elements mostly share their category.
+    if (!m_lastUidText.empty() && field.text == m_lastUidText)
     {
-        uid = cached->second;
+        uid = m_lastUid;
         return true;
     }
+    const auto cached = m_uidCache.find(field.text);
+    if (cached != m_uidCache.end())
+        return RememberUid(field.text, cached->second, uid);
     GUID guid;
     if (!GuidUtils::TryParse(Wide(field.text), guid) || !UniIdentity(guid).IsValid())
         return Fail(place, L"not a valid identity: " + Wide(field.text));
-    uid = UniIdentity(guid);
-    m_uidCache.emplace(field.text, uid);
+    m_uidCache.emplace(field.text, UniIdentity(guid));
+    return RememberUid(field.text, UniIdentity(guid), uid);
+}
+
+bool ModelFileReader::RememberUid(const std::string& text, const UniIdentity& read, UniIdentity& uid)
+{
+    m_lastUidText = text;
+    m_lastUid = read;
+    uid = read;
     return true;
 }
 
@@ -382,19 +402,20 @@ bool ModelFileReader::ReadParameterList(JsonCursor& cursor, const ModelFilePlace
     for (int i = 0; cursor.NextItem(); ++i)
     {
         const ModelFilePlace itemPlace(place, i);
-        Parameter parameter;
-        if (!ReadParameter(cursor, itemPlace, parameter))
+        if (!ReadParameter(cursor, itemPlace, parameters))
             return false;
         // The library holds one definition per identity: the same definition is the same identity.
-        for (const Parameter& existing : parameters)
-            if (existing.GetSharedDefinition() == parameter.GetSharedDefinition())
-                return Fail(itemPlace, L"parameter " + parameter.GetName() + L" given twice");
-        parameters.push_back(std::move(parameter));
+        const Parameter& parameter = parameters.back();
+        if (std::any_of(parameters.begin(), parameters.end() - 1,
+                        [&](const Parameter& earlier)
+                        { return earlier.GetSharedDefinition() == parameter.GetSharedDefinition(); }))
+            return Fail(itemPlace, L"parameter " + parameter.GetName() + L" given twice");
     }
     return !cursor.HasFailed() || SyntaxFault(cursor);
 }
 
-bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, Parameter& parameter)
+bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& place,
+                                    std::vector<Parameter>& parameters)
 {
     const wchar_t* const shape = L"a parameter is [definition index, value]";
     double index = 0.0;
@@ -402,7 +423,9 @@ bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& pl
         cursor.Peek() != Kind::Number || !cursor.ReadNumber(index) || std::floor(index) != index ||
         index < 0 || index > INT_MAX || !cursor.NextItem())
         return Fail(place, shape);
-    parameter = Parameter(m_document.GetParameterDefinitionLibrary().GetShared(static_cast<int>(index)));
+    // Read in place at the end of the list: a parameter is not small enough to be moved for free.
+    Parameter& parameter = parameters.emplace_back(
+        m_document.GetParameterDefinitionLibrary().GetShared(static_cast<int>(index)));
     if (!parameter.IsValidParameter())
         return Fail(place, L"no parameter definition " + std::to_wstring(static_cast<int>(index)));
     const Kind kind = cursor.Peek();

@@ -53,11 +53,14 @@ private:
     bool ReadParameters(const Field& field, const ModelFilePlace& place, std::vector<Parameter>& parameters);
     bool ReadParameterList(JsonCursor& cursor, const ModelFilePlace& place,
                            std::vector<Parameter>& parameters);
-    bool ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, Parameter& parameter);
+    // Appends the parameter at the cursor to the list.
+    bool ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, std::vector<Parameter>& parameters);
     bool ReadFamilyTypes(const Field& field, const ModelFilePlace& place, std::vector<FamilyType>& types);
     bool ReadExternalObject(const Field& field, const ModelFilePlace& place, Element& element);
     bool ReadJsonValue(std::string_view raw, const ModelFilePlace& place, Json::Value& value);
     bool ReadUid(const Field& field, const ModelFilePlace& place, UniIdentity& uid);
+    // Keeps the identity last read for the next look-up; true.
+    bool RememberUid(const std::string& text, const UniIdentity& read, UniIdentity& uid);
     bool ReadId(const Field& field, const ModelFilePlace& place, ElementId& id);
     bool ReadOptionalId(const Field& field, const ModelFilePlace& place, ElementId& id);
     bool ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text);
@@ -66,6 +69,8 @@ private:
     std::string_view m_text;
     std::wstring m_error;
     std::unordered_map<std::string, UniIdentity> m_uidCache;
+    std::string m_lastUidText;
+    UniIdentity m_lastUid;
     ElementFields m_element;
     // In one pass: parameter arrays are read where they stand, into this list first.
     bool m_onePass = false;

@@ -3,6 +3,7 @@
 #include "PlatformExport.h"
 
 #include <string>
+#include <string_view>
 
 namespace tolv
 {
@@ -15,6 +16,9 @@ public:
     // Wide text to UTF-8 and back; each is the inverse of the other.
     static std::string ToString(const std::wstring& text);
     static std::wstring ToWString(const std::string& utf8);
+    // The length of the well-formed UTF-8 that text starts with: no stray or missing continuation
+    // bytes, no over-long forms, no encoded surrogates, nothing beyond U+10FFFF.
+    static std::size_t WellFormedUtf8Length(std::string_view text);
 };
 
 } // namespace tolv

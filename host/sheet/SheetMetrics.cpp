@@ -33,7 +33,7 @@ int SheetMetrics::BestRowHeight(const FontTable& fonts, const Worksheet& sheet, 
         if (merge && (merge->RowCount() > 1 || merge->firstCol != col))
             continue;
         const int lines = ShownText(cell).count(QLatin1Char('\n')) + 1;
-        best = std::max(best, lines * MeasureFor(fonts, cell.style).metrics.lineSpacing());
+        best = std::max(best, lines * MeasureFor(fonts, cell.style).lineSpacing);
     }
     if (best == 0.0)
         return sheet.RowHeights().DefaultSize();
@@ -53,10 +53,13 @@ int SheetMetrics::BestColWidth(const FontTable& fonts, const Worksheet& sheet, i
             continue;
         const SheetCell& cell = cells[col - 1];
         Measure& measure = MeasureFor(fonts, cell.style);
-        // The lines refer into the text, which must outlive them.
         const QString text = ShownText(cell);
-        for (const QStringRef& line : text.splitRef(QLatin1Char('\n')))
-            best = std::max(best, TextWidth(measure, line.toString()));
+        // Most cells hold one line: no list of lines to build.
+        if (!text.contains(QLatin1Char('\n')))
+            best = std::max(best, TextWidth(measure, text));
+        else
+            for (const QStringRef& line : text.splitRef(QLatin1Char('\n')))
+                best = std::max(best, TextWidth(measure, line.toString()));
     }
     if (best == 0.0)
         return sheet.ColWidths().DefaultSize();
@@ -74,10 +77,13 @@ SheetMetrics::Measure& SheetMetrics::MeasureFor(const FontTable& fonts, const Ce
 
 double SheetMetrics::TextWidth(Measure& measure, const QString& text)
 {
+    double width = 0.0;
+    if (measure.numbers.Width(text, width))
+        return width;
     auto found = measure.widths.constFind(text);
     if (found != measure.widths.constEnd())
         return found.value();
-    const double width = measure.metrics.horizontalAdvance(text);
+    width = measure.metrics.horizontalAdvance(text);
     if (measure.widths.size() == MaxRememberedWidths)
         measure.widths.clear();
     measure.widths.insert(text, width);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FontTable.h"
+#include "NumberWidths.h"
 #include "Worksheet.h"
 
 #include <QFontMetricsF>
@@ -29,8 +30,13 @@ private:
     // Measures of one font, with the widths of the texts measured so far.
     struct Measure
     {
-        explicit Measure(const QFont& font) : metrics(font) {}
+        explicit Measure(const QFont& font)
+            : metrics(font), lineSpacing(metrics.lineSpacing()), numbers(metrics)
+        {
+        }
         QFontMetricsF metrics;
+        double lineSpacing; // asked of the font engine once: every row asks for it
+        NumberWidths numbers;
         QHash<QString, double> widths;
     };
 

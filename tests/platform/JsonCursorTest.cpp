@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 using tolv::JsonCursor;
 
@@ -39,7 +43,9 @@ TEST(JsonCursorTest, TextThatWouldNotReadBackTheSameIsRefusedWhereItStands)
         std::string json;
         std::size_t offset; // of the fault
     } cases[] = {
-        {"\"ab\xFF" "cd\"", 3},         // a byte that is never UTF-8
+        {"\"ab\xFF"
+         "cd\"",
+         3},                         // a byte that is never UTF-8
         {"\"a\xE4\xB8\"", 2},        // a character cut short
         {"\"\xC0\xAF\"", 1},         // an over-long form
         {"\"\xED\xA0\x80\"", 1},     // an encoded surrogate
@@ -125,5 +131,42 @@ TEST(JsonCursorTest, SkipChecksWholeValuesAndRefusesDeepNesting)
         {
             EXPECT_TRUE(cursor.HasFailed());
         }
+    }
+}
+
+TEST(JsonCursorTest, NumbersReadToTheSameBitsAsAFullConversion)
+{
+    // Short decimals take a quicker road; every digit count and point position is tried.
+    std::mt19937_64 random(42);
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.0",
+                                      "0.1",
+                                      "2.1",
+                                      "123456789012345",
+                                      "0.000000000000001",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "1.5e3",
+                                      "-12.75"};
+    for (int digits = 1; digits <= 17; ++digits)
+        for (int point = 0; point <= digits; ++point)
+            for (int i = 0; i < 200; ++i)
+            {
+                std::string text = std::to_string(random() % 1000000000000000000ULL).substr(0, digits);
+                if (point > 0 && point < static_cast<int>(text.size()) && text[0] != '0')
+                    text.insert(static_cast<std::size_t>(point), ".");
+                texts.push_back(text[0] == '0' && text.size() > 1 ? "0." + text : text);
+                texts.push_back("-" + texts.back());
+            }
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(text);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        JsonCursor cursor(text);
+        double value = 1.0;
+        ASSERT_TRUE(cursor.ReadNumber(value));
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0);
     }
 }

@@ -151,6 +151,14 @@ TEST(StringUtilTest, NarrowAndWideAreInverses)
     EXPECT_EQ(StringUtil::TrimSpace(L" \t名称\u3000 "), L"名称");
 }
 
+TEST(StringUtilTest, WideTextIsWhatQtReadsFromTheUtf8)
+{
+    for (const char* utf8 :
+         {"二段", "混凝土 (m³)", "\xF0\x9F\x98\x80 x", "\xEF\xBB\xBF\xE6\xA2\x81", "\xC3\xA9\xE2\x82\xAC",
+          "bad \xE6\xA2", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xEF\xBF\xBE"})
+        EXPECT_EQ(StringUtil::ToWString(utf8), QString::fromUtf8(utf8).toStdWString()) << utf8;
+}
+
 TEST(CategoryLibraryTest, TopCategoryFollowsParents)
 {
     const UniIdentity top(GUID{1, 0, 0, {}});
