@@ -1,20 +1,18 @@
 #include "OxDetailListBuildingOrder.h"
 
-#include "IDocument.h"
 #include "IExternalObject.h"
 #include "IGenericElement.h"
 #include "ILevel.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace ox
 {
 
-OxDetailListBuildingOrder::OxDetailListBuildingOrder(const tolv::IDocument& document)
+OxDetailListBuildingOrder::OxDetailListBuildingOrder(const std::vector<tolv::IElement*>& elements)
 {
     std::vector<const ILevel*> storeys;
-    for (const tolv::IElement* element : document.GetAllElements())
+    for (const tolv::IElement* element : elements)
     {
         const auto* generic = tolv::quick_cast<tolv::IGenericElement>(element);
         const tolv::IExternalObject* object = generic ? generic->GetExternalObject() : nullptr;

@@ -4,10 +4,11 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tolv
 {
-class IDocument;
+class IElement;
 }
 
 namespace ox
@@ -28,7 +29,8 @@ public:
     // The rank of a text that names no storey or flow section: after every named one.
     static constexpr std::size_t Unnamed = std::numeric_limits<std::size_t>::max();
 
-    explicit OxDetailListBuildingOrder(const tolv::IDocument& document);
+    // `elements`: the document's, in document order.
+    explicit OxDetailListBuildingOrder(const std::vector<tolv::IElement*>& elements);
 
     std::size_t Rank(Kind kind, const std::wstring& text) const;
 

@@ -159,16 +159,18 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
     Planner planner(t, reader, warnings);
     planner.Run();
     const OxDetailListFilter filter(t.GetFilterGroups(), reader, warnings);
+    // Asked once: the document hands out a copy of its element list.
+    const std::vector<tolv::IElement*> elements = document.GetAllElements();
     const std::vector<OxDetailListBuildingOrder::Kind>& orders = planner.Plan().buildingOrders;
     std::optional<OxDetailListBuildingOrder> buildingOrder;
     if (std::any_of(orders.begin(), orders.end(),
                     [](OxDetailListBuildingOrder::Kind kind)
                     { return kind != OxDetailListBuildingOrder::Kind::None; }))
-        buildingOrder.emplace(document);
+        buildingOrder.emplace(elements);
     OxDetailListRowBuilder rows(planner.Plan(), texts, warnings, buildingOrder ? &*buildingOrder : nullptr);
     std::vector<OxDetailListValue> values;
     std::size_t counted = 0;
-    for (const tolv::IElement* element : document.GetAllElements())
+    for (const tolv::IElement* element : elements)
     {
         if (!collector.Admits(*element))
             continue;

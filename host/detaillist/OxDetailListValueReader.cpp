@@ -62,7 +62,8 @@ std::size_t OxDetailListValueReader::AddKeySource(const std::wstring& key)
         m_keys.push_back(key);
         m_keyHits.push_back(0);
         m_categories.clear(); // their lookups cover the earlier keys only
-        m_types.clear();
+        m_types.Clear();
+        m_definitions.Clear();
     }
     return AddSource(SourceKind::Parameter, key, index);
 }
@@ -176,20 +177,33 @@ OxDetailListValueReader::CategoryState& OxDetailListValueReader::StateOf(const t
     return *m_categories.back().second;
 }
 
-OxDetailListValueReader::TypeState& OxDetailListValueReader::TypeOf(const tolv::IElement* typeElement)
+// Looked up by the type's id: the document's own lookup is a hash map of every element.
+OxDetailListValueReader::TypeState&
+OxDetailListValueReader::TypeOf(const tolv::IElementBasicInformation& information)
 {
-    auto found = m_types.find(typeElement);
-    if (found != m_types.end())
-        return found->second;
-    TypeState state;
+    return m_types.FindOrAdd(information.GetTypeElementId(),
+                             [&]
+                             {
+                                 TypeState type;
+                                 type.element = information.GetTypeElement();
+                                 return type;
+                             });
+}
+
+// Names are read when a column shows them: a family may be found only by a walk of the document.
+const OxDetailListValueReader::TypeState& OxDetailListValueReader::Named(TypeState& type)
+{
+    if (type.named)
+        return type;
+    type.named = true;
     const tolv::IElementBasicInformation* information =
-        typeElement ? typeElement->GetBasicInformation() : nullptr;
+        type.element ? type.element->GetBasicInformation() : nullptr;
     if (information)
     {
-        state.typeName = m_texts.Intern(information->GetName());
-        state.familyName = FamilyNameOf(*information);
+        type.typeName = m_texts.Intern(information->GetName());
+        type.familyName = FamilyNameOf(*information);
     }
-    return m_types.emplace(typeElement, state).first->second;
+    return type;
 }
 
 std::uint32_t OxDetailListValueReader::FamilyNameOf(const tolv::IElementBasicInformation& typeInformation)
@@ -220,10 +234,10 @@ std::uint32_t OxDetailListValueReader::FamilyNameOf(const tolv::IElementBasicInf
     return found != m_familiesByTypeName->end() ? m_texts.Intern(found->second) : 0;
 }
 
-OxDetailListValue OxDetailListValueReader::Convert(const tolv::IParameter& parameter, const Lookup& lookup)
+OxDetailListValue OxDetailListValueReader::Convert(const tolv::IParameter& parameter,
+                                                   const Definition& definition, const Lookup& lookup)
 {
-    const tolv::IParameterValueStorage* storage = parameter.GetParameterValueStorage();
-    const int storageType = storage ? storage->GetParameterStorageType() : tolv::PST_None;
+    const int storageType = definition.storageType;
     if (lookup.showsEnumText && storageType != tolv::PST_String)
     {
         std::wstring text;
@@ -246,12 +260,46 @@ OxDetailListValue OxDetailListValueReader::Convert(const tolv::IParameter& param
     }
 }
 
-void OxDetailListValueReader::ReadParameters(const tolv::IElementParameters* parameters,
-                                             const CategoryState& category, Pass pass,
-                                             std::vector<OxDetailListValue>& values)
+const OxDetailListValueReader::Definition&
+OxDetailListValueReader::DefinitionOf(const tolv::IParameter& parameter)
 {
-    if (!parameters)
-        return;
+    return m_definitions.FindOrAdd(
+        parameter.GetParameterDefinition(),
+        [&]
+        {
+            const std::wstring name = parameter.GetName();
+            const tolv::IParameterValueStorage* storage = parameter.GetParameterValueStorage();
+            return Definition{
+                parameter.GetParameterDefinitionUid(),
+                static_cast<std::size_t>(std::find(m_keys.begin(), m_keys.end(), name) - m_keys.begin()),
+                storage ? storage->GetParameterStorageType() : tolv::PST_None};
+        });
+}
+
+OxDetailListValueReader::Parameters OxDetailListValueReader::ParametersOf(const tolv::IElement& element)
+{
+    const tolv::IElementParameters* parameters = element.GetElementParameters();
+    return parameters ? parameters->GetAllParameters() : Parameters();
+}
+
+// The first parameter of the key's name decides, as a lookup by name would.
+void OxDetailListValueReader::ReadByName(const Parameters& parameters, std::size_t key, const Lookup& lookup,
+                                         OxDetailListValue& value)
+{
+    for (const tolv::IParameter* parameter : parameters)
+    {
+        const Definition& definition = DefinitionOf(*parameter);
+        if (definition.nameKey == key)
+        {
+            value = Convert(*parameter, definition, lookup);
+            return;
+        }
+    }
+}
+
+void OxDetailListValueReader::ReadParameters(const Parameters& parameters, const CategoryState& category,
+                                             Pass pass, std::vector<OxDetailListValue>& values)
+{
     bool needsUidScan = false;
     for (std::size_t k = 0; k < m_keys.size(); ++k)
     {
@@ -261,51 +309,49 @@ void OxDetailListValueReader::ReadParameters(const tolv::IElementParameters* par
         if (pass == Pass::Registered && byDefinition)
             needsUidScan = true;
         else if (pass == Pass::Registered || byDefinition)
-        {
-            if (const tolv::IParameter* parameter = parameters->GetParameterByName(m_keys[k]))
-                values[k] = Convert(*parameter, category.lookups[k]);
-        }
+            ReadByName(parameters, k, category.lookups[k], values[k]);
     }
     if (!needsUidScan)
         return;
-    for (const tolv::IParameter* parameter : parameters->GetAllParameters())
+    for (const tolv::IParameter* parameter : parameters)
     {
-        const tolv::UniIdentity uid = parameter->GetParameterDefinitionUid();
+        const Definition& definition = DefinitionOf(*parameter);
         for (std::size_t k = 0; k < m_keys.size(); ++k)
-            if (values[k].kind == OxDetailListValue::Empty && category.lookups[k].definitionUid == uid)
-                values[k] = Convert(*parameter, category.lookups[k]);
+            if (values[k].kind == OxDetailListValue::Empty &&
+                category.lookups[k].definitionUid == definition.uid)
+                values[k] = Convert(*parameter, definition, category.lookups[k]);
     }
 }
 
 const OxDetailListValueReader::TypeValues&
-OxDetailListValueReader::ValuesOfType(const tolv::IElement& typeElement, const CategoryState& category)
+OxDetailListValueReader::ValuesOfType(TypeState& type, const CategoryState& category)
 {
-    TypeState& type = TypeOf(&typeElement);
     for (const TypeValues& entry : type.values)
         if (entry.category == &category)
             return entry;
     TypeValues values{&category, std::vector<OxDetailListValue>(m_keys.size()),
                       std::vector<OxDetailListValue>(m_keys.size())};
-    ReadParameters(typeElement.GetElementParameters(), category, Pass::Registered, values.registered);
+    const Parameters parameters = ParametersOf(*type.element);
+    ReadParameters(parameters, category, Pass::Registered, values.registered);
     if (category.anyByDefinition)
-        ReadParameters(typeElement.GetElementParameters(), category, Pass::ByName, values.byName);
+        ReadParameters(parameters, category, Pass::ByName, values.byName);
     type.values.push_back(std::move(values));
     return type.values.back();
 }
 
-void OxDetailListValueReader::ReadKeys(const tolv::IElement& element, const tolv::IElement* typeElement,
+void OxDetailListValueReader::ReadKeys(const Parameters& parameters, TypeState& type,
                                        const CategoryState& category, Pass pass)
 {
-    ReadParameters(element.GetElementParameters(), category, pass, m_keyValues);
+    ReadParameters(parameters, category, pass, m_keyValues);
     const auto isEmpty = [](const OxDetailListValue& v) { return v.kind == OxDetailListValue::Empty; };
-    if (!typeElement || std::none_of(m_keyValues.begin(), m_keyValues.end(), isEmpty))
+    if (!type.element || std::none_of(m_keyValues.begin(), m_keyValues.end(), isEmpty))
         return;
-    const TypeValues& type = ValuesOfType(*typeElement, category);
-    const std::vector<OxDetailListValue>& typeValues =
-        pass == Pass::Registered ? type.registered : type.byName;
+    const TypeValues& typeValues = ValuesOfType(type, category);
+    const std::vector<OxDetailListValue>& values =
+        pass == Pass::Registered ? typeValues.registered : typeValues.byName;
     for (std::size_t k = 0; k < m_keys.size(); ++k)
         if (isEmpty(m_keyValues[k]))
-            m_keyValues[k] = typeValues[k];
+            m_keyValues[k] = values[k];
 }
 
 OxDetailListValue OxDetailListValueReader::Evaluate(const FormulaState& formula,
@@ -341,11 +387,12 @@ void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<Ox
     if (!information)
         return;
     const CategoryState& category = StateOf(information->GetCategoryUid());
-    const tolv::IElement* typeElement = information->GetTypeElement();
+    TypeState& type = TypeOf(*information);
     m_keyValues.assign(m_keys.size(), OxDetailListValue());
-    ReadKeys(element, typeElement, category, Pass::Registered);
+    const Parameters parameters = ParametersOf(element);
+    ReadKeys(parameters, type, category, Pass::Registered);
     if (category.anyByDefinition)
-        ReadKeys(element, typeElement, category, Pass::ByName);
+        ReadKeys(parameters, type, category, Pass::ByName);
     for (std::size_t k = 0; k < m_keys.size(); ++k)
         m_keyHits[k] += m_keyValues[k].kind != OxDetailListValue::Empty;
     for (std::size_t s = 0; s < m_sources.size(); ++s)
@@ -363,10 +410,10 @@ void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<Ox
             values[s] = OxDetailListValue::OfText(category.subCategoryName);
             break;
         case SourceKind::FamilyName:
-            values[s] = OxDetailListValue::OfText(TypeOf(typeElement).familyName);
+            values[s] = OxDetailListValue::OfText(Named(type).familyName);
             break;
         case SourceKind::TypeName:
-            values[s] = OxDetailListValue::OfText(TypeOf(typeElement).typeName);
+            values[s] = OxDetailListValue::OfText(Named(type).typeName);
             break;
         case SourceKind::FlowSection:
             values[s] = OxDetailListValue::OfText(m_texts.Intern(information->GetFlowSectionName()));

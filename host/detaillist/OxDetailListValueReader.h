@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ElementId.h"
 #include "OxDetailListBuildingOrder.h"
 #include "OxDetailListFormula.h"
+#include "OxDetailListRecentMap.h"
 #include "OxDetailListValue.h"
 #include "UniIdentity.h"
 
@@ -18,6 +20,7 @@ class IElement;
 class IElementBasicInformation;
 class IElementParameters;
 class IParameter;
+class IParameterDefinition;
 } // namespace tolv
 
 namespace ox
@@ -112,22 +115,38 @@ private:
     // of each category look them up.
     struct TypeState
     {
+        const tolv::IElement* element = nullptr;
+        bool named = false;
         std::uint32_t typeName = 0;
         std::uint32_t familyName = 0;
         std::vector<TypeValues> values;
     };
+    // A parameter's name, definition and storage type are its definition's, so they are
+    // found once per definition.
+    struct Definition
+    {
+        tolv::UniIdentity uid;
+        std::size_t nameKey; // the key of the parameter's name, or m_keys.size()
+        int storageType;
+    };
+    using Parameters = std::vector<const tolv::IParameter*>;
 
     std::size_t AddSource(SourceKind kind, const std::wstring& key, std::size_t index);
     CategoryState& StateOf(const tolv::UniIdentity& categoryUid);
     Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key) const;
-    TypeState& TypeOf(const tolv::IElement* typeElement);
+    TypeState& TypeOf(const tolv::IElementBasicInformation& information);
+    const TypeState& Named(TypeState& type);
     std::uint32_t FamilyNameOf(const tolv::IElementBasicInformation& typeInformation);
-    const TypeValues& ValuesOfType(const tolv::IElement& typeElement, const CategoryState& category);
-    void ReadParameters(const tolv::IElementParameters* parameters, const CategoryState& category, Pass pass,
+    const TypeValues& ValuesOfType(TypeState& type, const CategoryState& category);
+    const Definition& DefinitionOf(const tolv::IParameter& parameter);
+    static Parameters ParametersOf(const tolv::IElement& element);
+    void ReadByName(const Parameters& parameters, std::size_t key, const Lookup& lookup,
+                    OxDetailListValue& value);
+    void ReadParameters(const Parameters& parameters, const CategoryState& category, Pass pass,
                         std::vector<OxDetailListValue>& values);
-    void ReadKeys(const tolv::IElement& element, const tolv::IElement* typeElement,
-                  const CategoryState& category, Pass pass);
-    OxDetailListValue Convert(const tolv::IParameter& parameter, const Lookup& lookup);
+    void ReadKeys(const Parameters& parameters, TypeState& type, const CategoryState& category, Pass pass);
+    OxDetailListValue Convert(const tolv::IParameter& parameter, const Definition& definition,
+                              const Lookup& lookup);
     OxDetailListValue Evaluate(const FormulaState& formula, const std::vector<OxDetailListValue>& values);
     std::uint32_t NameOfCategory(const tolv::UniIdentity& categoryUid) const;
 
@@ -142,7 +161,8 @@ private:
     // A few dozen categories at most: a plain list, the last one found first.
     std::vector<std::pair<tolv::UniIdentity, std::unique_ptr<CategoryState>>> m_categories;
     std::size_t m_lastCategory = 0;
-    std::unordered_map<const tolv::IElement*, TypeState> m_types;
+    OxDetailListRecentMap<tolv::ElementId, TypeState> m_types; // by type element id
+    OxDetailListRecentMap<const tolv::IParameterDefinition*, Definition> m_definitions;
     // Family names by the names of their family types; read from the document when first needed.
     std::unique_ptr<std::unordered_map<std::wstring, std::wstring>> m_familiesByTypeName;
     std::vector<OxDetailListValue> m_keyValues;
