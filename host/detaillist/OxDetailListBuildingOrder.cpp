@@ -9,17 +9,15 @@
 namespace ox
 {
 
-OxDetailListBuildingOrder::OxDetailListBuildingOrder(const std::vector<tolv::IElement*>& elements)
+const ILevel* OxDetailListBuildingOrder::StoreyOf(const tolv::IElement& element)
 {
-    std::vector<const ILevel*> storeys;
-    for (const tolv::IElement* element : elements)
-    {
-        const auto* generic = tolv::quick_cast<tolv::IGenericElement>(element);
-        const tolv::IExternalObject* object = generic ? generic->GetExternalObject() : nullptr;
-        if (const auto* level =
-                object ? static_cast<const ILevel*>(object->QueryObject(ILevel::ClassType())) : nullptr)
-            storeys.push_back(level);
-    }
+    const auto* generic = tolv::quick_cast<tolv::IGenericElement>(&element);
+    const tolv::IExternalObject* object = generic ? generic->GetExternalObject() : nullptr;
+    return object ? static_cast<const ILevel*>(object->QueryObject(ILevel::ClassType())) : nullptr;
+}
+
+OxDetailListBuildingOrder::OxDetailListBuildingOrder(std::vector<const ILevel*> storeys)
+{
     std::stable_sort(storeys.begin(), storeys.end(),
                      [](const ILevel* a, const ILevel* b) { return a->GetElevation() < b->GetElevation(); });
     for (const ILevel* storey : storeys)

@@ -30,10 +30,9 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t word)
 } // namespace
 
 OxDetailListRowBuilder::OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts,
-                                               OxDetailListWarnings& warnings,
-                                               const OxDetailListBuildingOrder* buildingOrder)
-    : m_plan(std::move(plan)), m_texts(texts), m_warnings(warnings), m_buildingOrder(buildingOrder),
-      m_element(m_plan.valueSources.size()), m_totals(m_plan.sumSources.size())
+                                               OxDetailListWarnings& warnings)
+    : m_plan(std::move(plan)), m_texts(texts), m_warnings(warnings), m_element(m_plan.valueSources.size()),
+      m_totals(m_plan.sumSources.size())
 {
     m_plan.buildingOrders.resize(m_plan.valueSources.size(), OxDetailListBuildingOrder::Kind::None);
     if (m_plan.merge)
@@ -166,10 +165,10 @@ int OxDetailListRowBuilder::CompareInSlot(const OxDetailListValue& a, const OxDe
     return Compare(a, b);
 }
 
-void OxDetailListRowBuilder::RankInBuildingOrder()
+void OxDetailListRowBuilder::RankInBuildingOrder(const OxDetailListBuildingOrder* buildingOrder)
 {
     m_buildingRanks.assign(m_element.size(), {});
-    if (!m_buildingOrder)
+    if (!buildingOrder)
         return;
     const std::size_t width = m_element.size();
     for (std::size_t slot : m_plan.orderSlots)
@@ -185,7 +184,7 @@ void OxDetailListRowBuilder::RankInBuildingOrder()
                 continue;
             if (ranks.size() <= value.text)
                 ranks.resize(value.text + 1, OxDetailListBuildingOrder::Unnamed);
-            ranks[value.text] = m_buildingOrder->Rank(kind, m_texts.GetText(value.text));
+            ranks[value.text] = buildingOrder->Rank(kind, m_texts.GetText(value.text));
         }
     }
 }
@@ -209,10 +208,10 @@ void OxDetailListRowBuilder::CloseLevels(std::size_t from, std::size_t lastGroup
     }
 }
 
-void OxDetailListRowBuilder::Finish()
+void OxDetailListRowBuilder::Finish(const OxDetailListBuildingOrder* buildingOrder)
 {
     m_texts.RankAll();
-    RankInBuildingOrder();
+    RankInBuildingOrder(buildingOrder);
     std::vector<std::size_t> order(m_groups.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     const std::size_t width = m_element.size();

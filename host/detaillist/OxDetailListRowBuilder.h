@@ -47,14 +47,13 @@ public:
         std::size_t index = 0;   // data rows: the group; subtotal rows: the subtotal
     };
 
-    // The building order is needed only when the plan orders a slot by it.
-    OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts, OxDetailListWarnings& warnings,
-                           const OxDetailListBuildingOrder* buildingOrder);
+    OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts, OxDetailListWarnings& warnings);
 
     // One counted element; `values` indexed by source.
     void Add(const std::vector<OxDetailListValue>& values);
-    // Orders the groups and places the subtotal rows; call once, after the last Add.
-    void Finish();
+    // Orders the groups and places the subtotal rows; call once, after the last Add. The
+    // building order is needed only when the plan orders a slot by it.
+    void Finish(const OxDetailListBuildingOrder* buildingOrder);
 
     const Plan& GetPlan() const { return m_plan; }
     const std::vector<Row>& GetRows() const { return m_rows; }
@@ -80,14 +79,13 @@ private:
     int Compare(const OxDetailListValue& a, const OxDetailListValue& b) const;
     // Compare in the order of the value slot: building order first where the plan says so.
     int CompareInSlot(const OxDetailListValue& a, const OxDetailListValue& b, std::size_t slot) const;
-    void RankInBuildingOrder();
+    void RankInBuildingOrder(const OxDetailListBuildingOrder* buildingOrder);
     void CloseLevels(std::size_t from, std::size_t lastGroup, std::vector<std::vector<Sum>>& sums,
                      std::vector<std::uint64_t>& counts);
 
     Plan m_plan;
     OxDetailListTextPool& m_texts;
     OxDetailListWarnings& m_warnings;
-    const OxDetailListBuildingOrder* m_buildingOrder;
     std::vector<std::vector<std::size_t>> m_buildingRanks; // per value slot, by text id
     std::vector<Group> m_groups;
     std::vector<OxDetailListValue> m_element; // value slots of the element being added

@@ -10,18 +10,48 @@
 namespace ox
 {
 
-OxDetailListTextPool::OxDetailListTextPool()
+OxDetailListTextPool::OxDetailListTextPool() : m_table(64, 0)
 {
     Intern(std::wstring());
 }
 
+// FNV-1a over the characters.
+std::uint64_t OxDetailListTextPool::HashOf(const std::wstring& text)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const wchar_t c : text)
+        hash = (hash ^ static_cast<std::uint32_t>(c)) * 0x100000001B3ull;
+    return hash;
+}
+
+void OxDetailListTextPool::Grow()
+{
+    std::vector<std::uint32_t> table(m_table.size() * 2, 0);
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t id = 0; id < m_texts.size(); ++id)
+    {
+        std::size_t at = m_hashes[id] & mask;
+        while (table[at])
+            at = (at + 1) & mask;
+        table[at] = static_cast<std::uint32_t>(id + 1);
+    }
+    m_table.swap(table);
+}
+
 std::uint32_t OxDetailListTextPool::Intern(const std::wstring& text)
 {
-    const auto found = m_ids.find(text);
-    if (found != m_ids.end())
-        return found->second;
+    const std::uint64_t hash = HashOf(text);
+    const std::size_t mask = m_table.size() - 1;
+    std::size_t at = hash & mask;
+    for (; m_table[at]; at = (at + 1) & mask)
+    {
+        const std::uint32_t id = m_table[at] - 1;
+        if (m_hashes[id] == hash && m_texts[id] == text)
+            return id;
+    }
     const auto id = static_cast<std::uint32_t>(m_texts.size());
-    m_ids.emplace(text, id);
+    m_table[at] = id + 1;
+    m_hashes.push_back(hash);
     m_texts.push_back(text);
     double number = 0.0;
     const bool isNumber = OxDetailListNumberFormat::Parse(text, number);
@@ -29,6 +59,8 @@ std::uint32_t OxDetailListTextPool::Intern(const std::wstring& text)
     m_isNumber.push_back(isNumber);
     m_utf8.emplace_back();
     m_hasUtf8.push_back(false);
+    if (m_texts.size() * 2 > m_table.size())
+        Grow();
     return id;
 }
 
