@@ -17,16 +17,11 @@ namespace
 // Merged numbers count as equal when they show the same.
 double AsShown(double value)
 {
-    const double scale = std::pow(10.0, OxDetailListNumberFormat::Decimals);
+    static const double scale = std::pow(10.0, OxDetailListNumberFormat::Decimals);
     const double shown = std::round(value * scale) / scale;
     return shown == 0.0 ? 0.0 : shown;
 }
 
-std::uint64_t Mix(std::uint64_t hash, std::uint64_t word)
-{
-    hash ^= word + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
-    return hash;
-}
 } // namespace
 
 OxDetailListRowBuilder::OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts,
@@ -35,8 +30,6 @@ OxDetailListRowBuilder::OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& 
       m_totals(m_plan.sumSources.size())
 {
     m_plan.buildingOrders.resize(m_plan.valueSources.size(), OxDetailListBuildingOrder::Kind::None);
-    if (m_plan.merge)
-        m_table.assign(1024, 0);
 }
 
 void OxDetailListRowBuilder::Add(const std::vector<OxDetailListValue>& values)
@@ -69,7 +62,8 @@ std::uint64_t OxDetailListRowBuilder::HashKey(const OxDetailListValue* slots) co
             std::memcpy(&bits, &value.number, sizeof(bits));
         else if (value.kind == OxDetailListValue::Text)
             bits = value.text;
-        hash = Mix(Mix(hash, value.kind), bits);
+        // The index spreads the bits; one multiply per slot keeps the words apart.
+        hash = (hash + bits) * 0x9E3779B97F4A7C15ull + value.kind;
     }
     return hash;
 }
@@ -83,35 +77,17 @@ bool OxDetailListRowBuilder::KeyEquals(std::size_t group) const
     return true;
 }
 
-void OxDetailListRowBuilder::Grow()
-{
-    std::vector<std::uint32_t> table(m_table.size() * 2, 0);
-    const std::size_t mask = table.size() - 1;
-    for (std::size_t group = 0; group < m_groups.size(); ++group)
-    {
-        std::size_t at = HashKey(m_values.data() + group * m_element.size()) & mask;
-        while (table[at])
-            at = (at + 1) & mask;
-        table[at] = static_cast<std::uint32_t>(group + 1);
-    }
-    m_table.swap(table);
-}
-
 std::size_t OxDetailListRowBuilder::FindOrAddGroup()
 {
-    const std::size_t mask = m_table.size() - 1;
-    std::size_t at = HashKey(m_element.data()) & mask;
-    while (m_table[at])
-    {
-        const std::size_t group = m_table[at] - 1;
-        if (KeyEquals(group))
-            return group;
-        at = (at + 1) & mask;
-    }
+    const std::uint64_t hash = HashKey(m_element.data());
+    std::uint32_t& slot = m_index.Probe(hash, [&](std::uint32_t group)
+                                        { return m_keyHashes[group] == hash && KeyEquals(group); });
+    if (slot)
+        return slot - 1;
     const std::size_t group = AddGroup();
-    m_table[at] = static_cast<std::uint32_t>(group + 1);
-    if (m_groups.size() * 2 > m_table.size())
-        Grow();
+    slot = static_cast<std::uint32_t>(group + 1);
+    m_keyHashes.push_back(hash);
+    m_index.Added(m_groups.size(), [this](std::size_t known) { return m_keyHashes[known]; });
     return group;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OxDetailListBuildingOrder.h"
+#include "OxDetailListIdIndex.h"
 #include "OxDetailListValue.h"
 
 #include <cstdint>
@@ -74,7 +75,6 @@ private:
     std::size_t AddGroup();
     std::uint64_t HashKey(const OxDetailListValue* slots) const;
     bool KeyEquals(std::size_t group) const;
-    void Grow();
     void Accumulate(std::size_t group, const std::vector<OxDetailListValue>& values);
     int Compare(const OxDetailListValue& a, const OxDetailListValue& b) const;
     // Compare in the order of the value slot: building order first where the plan says so.
@@ -91,7 +91,8 @@ private:
     std::vector<OxDetailListValue> m_element; // value slots of the element being added
     std::vector<OxDetailListValue> m_values;  // groups x value slots
     std::vector<Sum> m_sums;                  // groups x sum slots
-    std::vector<std::uint32_t> m_table;       // open addressing: group + 1, 0 free
+    OxDetailListIdIndex m_index;              // merged groups by their key
+    std::vector<std::uint64_t> m_keyHashes;   // per merged group
     std::vector<Sum> m_totals;
     std::uint64_t m_totalCount = 0;
     std::vector<Row> m_rows;

@@ -10,7 +10,7 @@
 namespace ox
 {
 
-OxDetailListTextPool::OxDetailListTextPool() : m_table(64, 0)
+OxDetailListTextPool::OxDetailListTextPool()
 {
     Intern(std::wstring());
 }
@@ -24,33 +24,15 @@ std::uint64_t OxDetailListTextPool::HashOf(const std::wstring& text)
     return hash;
 }
 
-void OxDetailListTextPool::Grow()
-{
-    std::vector<std::uint32_t> table(m_table.size() * 2, 0);
-    const std::size_t mask = table.size() - 1;
-    for (std::size_t id = 0; id < m_texts.size(); ++id)
-    {
-        std::size_t at = m_hashes[id] & mask;
-        while (table[at])
-            at = (at + 1) & mask;
-        table[at] = static_cast<std::uint32_t>(id + 1);
-    }
-    m_table.swap(table);
-}
-
 std::uint32_t OxDetailListTextPool::Intern(const std::wstring& text)
 {
     const std::uint64_t hash = HashOf(text);
-    const std::size_t mask = m_table.size() - 1;
-    std::size_t at = hash & mask;
-    for (; m_table[at]; at = (at + 1) & mask)
-    {
-        const std::uint32_t id = m_table[at] - 1;
-        if (m_hashes[id] == hash && m_texts[id] == text)
-            return id;
-    }
+    std::uint32_t& slot =
+        m_index.Probe(hash, [&](std::uint32_t id) { return m_hashes[id] == hash && m_texts[id] == text; });
+    if (slot)
+        return slot - 1;
     const auto id = static_cast<std::uint32_t>(m_texts.size());
-    m_table[at] = id + 1;
+    slot = id + 1;
     m_hashes.push_back(hash);
     m_texts.push_back(text);
     double number = 0.0;
@@ -59,8 +41,7 @@ std::uint32_t OxDetailListTextPool::Intern(const std::wstring& text)
     m_isNumber.push_back(isNumber);
     m_utf8.emplace_back();
     m_hasUtf8.push_back(false);
-    if (m_texts.size() * 2 > m_table.size())
-        Grow();
+    m_index.Added(m_texts.size(), [this](std::size_t known) { return m_hashes[known]; });
     return id;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OxDetailListIdIndex.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,11 +28,9 @@ public:
 
 private:
     static std::uint64_t HashOf(const std::wstring& text);
-    void Grow();
 
-    // Open addressing over the ids (id + 1, 0 free): cheaper than a node map for the millions
-    // of texts an update reads, most of them met before.
-    std::vector<std::uint32_t> m_table;
+    // Cheaper than a node map for the millions of texts an update reads, most met before.
+    OxDetailListIdIndex m_index;
     std::vector<std::uint64_t> m_hashes; // per id
     std::vector<std::wstring> m_texts;
     std::vector<double> m_numbers;

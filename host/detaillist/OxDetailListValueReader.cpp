@@ -41,7 +41,15 @@ std::size_t OxDetailListValueReader::AddSource(SourceKind kind, const std::wstri
     for (std::size_t s = 0; s < m_sources.size(); ++s)
         if (m_sources[s].kind == kind && m_sources[s].key == key)
             return s;
+    return PushSource(kind, key, index);
+}
+
+std::size_t OxDetailListValueReader::PushSource(SourceKind kind, const std::wstring& key, std::size_t index)
+{
     m_sources.push_back({kind, key, index});
+    if (kind == SourceKind::Parameter || kind == SourceKind::FlowSection || kind == SourceKind::Formula)
+        m_elementSources.push_back(m_sources.size() - 1);
+    m_types.Clear(); // their constants cover the earlier sources only
     return m_sources.size() - 1;
 }
 
@@ -62,7 +70,6 @@ std::size_t OxDetailListValueReader::AddKeySource(const std::wstring& key)
         m_keys.push_back(key);
         m_keyHits.push_back(0);
         m_categories.clear(); // their lookups cover the earlier keys only
-        m_types.Clear();
         m_definitions.Clear();
     }
     return AddSource(SourceKind::Parameter, key, index);
@@ -95,8 +102,7 @@ std::size_t OxDetailListValueReader::AddFormulaSource(const std::wstring& formul
     for (const std::wstring& name : state.formula.GetParameterNames())
         state.operands.push_back(AddKeySource(name));
     m_formulas.push_back(std::move(state));
-    m_sources.push_back({SourceKind::Formula, formulaName, m_formulas.size() - 1});
-    return m_sources.size() - 1;
+    return PushSource(SourceKind::Formula, formulaName, m_formulas.size() - 1);
 }
 
 bool OxDetailListValueReader::IsCount(std::size_t source) const
@@ -323,32 +329,63 @@ void OxDetailListValueReader::ReadParameters(const Parameters& parameters, const
     }
 }
 
-const OxDetailListValueReader::TypeValues&
-OxDetailListValueReader::ValuesOfType(TypeState& type, const CategoryState& category)
+OxDetailListValueReader::TypeValues& OxDetailListValueReader::ValuesOf(TypeState& type,
+                                                                       const CategoryState& category)
 {
-    for (const TypeValues& entry : type.values)
+    for (TypeValues& entry : type.values)
         if (entry.category == &category)
             return entry;
-    TypeValues values{&category, std::vector<OxDetailListValue>(m_keys.size()),
-                      std::vector<OxDetailListValue>(m_keys.size())};
-    const Parameters parameters = ParametersOf(*type.element);
-    ReadParameters(parameters, category, Pass::Registered, values.registered);
-    if (category.anyByDefinition)
-        ReadParameters(parameters, category, Pass::ByName, values.byName);
+    TypeValues values{&category, {}, false, {}, {}};
+    for (const Source& source : m_sources)
+        values.constants.push_back(ConstantOf(source, category, type));
     type.values.push_back(std::move(values));
     return type.values.back();
 }
 
-void OxDetailListValueReader::ReadKeys(const Parameters& parameters, TypeState& type,
-                                       const CategoryState& category, Pass pass)
+OxDetailListValue OxDetailListValueReader::ConstantOf(const Source& source, const CategoryState& category,
+                                                      TypeState& type)
 {
-    ReadParameters(parameters, category, pass, m_keyValues);
+    switch (source.kind)
+    {
+    case SourceKind::Count:
+        return OxDetailListValue::OfNumber(1.0);
+    case SourceKind::Category:
+        return OxDetailListValue::OfText(category.categoryName);
+    case SourceKind::SubCategory:
+        return OxDetailListValue::OfText(category.subCategoryName);
+    case SourceKind::FamilyName:
+        return OxDetailListValue::OfText(Named(type).familyName);
+    case SourceKind::TypeName:
+        return OxDetailListValue::OfText(Named(type).typeName);
+    default:
+        return OxDetailListValue();
+    }
+}
+
+const OxDetailListValueReader::TypeValues& OxDetailListValueReader::ReadType(const TypeState& type,
+                                                                             TypeValues& values)
+{
+    if (values.parametersRead)
+        return values;
+    values.parametersRead = true;
+    values.registered.assign(m_keys.size(), OxDetailListValue());
+    values.byName.assign(m_keys.size(), OxDetailListValue());
+    const Parameters parameters = ParametersOf(*type.element);
+    ReadParameters(parameters, *values.category, Pass::Registered, values.registered);
+    if (values.category->anyByDefinition)
+        ReadParameters(parameters, *values.category, Pass::ByName, values.byName);
+    return values;
+}
+
+void OxDetailListValueReader::ReadKeys(const Parameters& parameters, const TypeState& type,
+                                       TypeValues& typeValues, Pass pass)
+{
+    ReadParameters(parameters, *typeValues.category, pass, m_keyValues);
     const auto isEmpty = [](const OxDetailListValue& v) { return v.kind == OxDetailListValue::Empty; };
     if (!type.element || std::none_of(m_keyValues.begin(), m_keyValues.end(), isEmpty))
         return;
-    const TypeValues& typeValues = ValuesOfType(type, category);
-    const std::vector<OxDetailListValue>& values =
-        pass == Pass::Registered ? typeValues.registered : typeValues.byName;
+    const TypeValues& read = ReadType(type, typeValues);
+    const std::vector<OxDetailListValue>& values = pass == Pass::Registered ? read.registered : read.byName;
     for (std::size_t k = 0; k < m_keys.size(); ++k)
         if (isEmpty(m_keyValues[k]))
             m_keyValues[k] = values[k];
@@ -382,41 +419,37 @@ OxDetailListValue OxDetailListValueReader::Evaluate(const FormulaState& formula,
 
 void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<OxDetailListValue>& values)
 {
-    values.assign(m_sources.size(), OxDetailListValue());
     const tolv::IElementBasicInformation* information = element.GetBasicInformation();
     if (!information)
+    {
+        values.assign(m_sources.size(), OxDetailListValue());
         return;
+    }
     const CategoryState& category = StateOf(information->GetCategoryUid());
     TypeState& type = TypeOf(*information);
+    TypeValues& typeValues = ValuesOf(type, category);
     m_keyValues.assign(m_keys.size(), OxDetailListValue());
     const Parameters parameters = ParametersOf(element);
-    ReadKeys(parameters, type, category, Pass::Registered);
+    ReadKeys(parameters, type, typeValues, Pass::Registered);
     if (category.anyByDefinition)
-        ReadKeys(parameters, type, category, Pass::ByName);
+        ReadKeys(parameters, type, typeValues, Pass::ByName);
     for (std::size_t k = 0; k < m_keys.size(); ++k)
         m_keyHits[k] += m_keyValues[k].kind != OxDetailListValue::Empty;
-    for (std::size_t s = 0; s < m_sources.size(); ++s)
+    values = typeValues.constants;
+    ReadElementSources(*information, values);
+}
+
+// In source order: a formula's operands are read before it.
+void OxDetailListValueReader::ReadElementSources(const tolv::IElementBasicInformation& information,
+                                                 std::vector<OxDetailListValue>& values)
+{
+    for (const std::size_t s : m_elementSources)
     {
         const Source& source = m_sources[s];
         switch (source.kind)
         {
-        case SourceKind::Count:
-            values[s] = OxDetailListValue::OfNumber(1.0);
-            break;
-        case SourceKind::Category:
-            values[s] = OxDetailListValue::OfText(category.categoryName);
-            break;
-        case SourceKind::SubCategory:
-            values[s] = OxDetailListValue::OfText(category.subCategoryName);
-            break;
-        case SourceKind::FamilyName:
-            values[s] = OxDetailListValue::OfText(Named(type).familyName);
-            break;
-        case SourceKind::TypeName:
-            values[s] = OxDetailListValue::OfText(Named(type).typeName);
-            break;
         case SourceKind::FlowSection:
-            values[s] = OxDetailListValue::OfText(m_texts.Intern(information->GetFlowSectionName()));
+            values[s] = OxDetailListValue::OfText(m_texts.Intern(information.GetFlowSectionName()));
             break;
         case SourceKind::Parameter:
             values[s] = m_keyValues[source.index];
@@ -424,8 +457,7 @@ void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<Ox
         case SourceKind::Formula:
             values[s] = Evaluate(m_formulas[source.index], values);
             break;
-        case SourceKind::SerialNumber:
-        case SourceKind::Nothing:
+        default:
             break;
         }
     }

@@ -105,9 +105,13 @@ private:
         Registered,
         ByName
     };
+    // What the instances of a type in one category show alike, and the type's parameter values
+    // as they look them up (read when an instance lacks a key).
     struct TypeValues
     {
         const CategoryState* category;
+        std::vector<OxDetailListValue> constants; // per source; empty where elements differ
+        bool parametersRead = false;
         std::vector<OxDetailListValue> registered;
         std::vector<OxDetailListValue> byName;
     };
@@ -132,19 +136,24 @@ private:
     using Parameters = std::vector<const tolv::IParameter*>;
 
     std::size_t AddSource(SourceKind kind, const std::wstring& key, std::size_t index);
+    std::size_t PushSource(SourceKind kind, const std::wstring& key, std::size_t index);
     CategoryState& StateOf(const tolv::UniIdentity& categoryUid);
     Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key) const;
     TypeState& TypeOf(const tolv::IElementBasicInformation& information);
     const TypeState& Named(TypeState& type);
     std::uint32_t FamilyNameOf(const tolv::IElementBasicInformation& typeInformation);
-    const TypeValues& ValuesOfType(TypeState& type, const CategoryState& category);
+    TypeValues& ValuesOf(TypeState& type, const CategoryState& category);
+    OxDetailListValue ConstantOf(const Source& source, const CategoryState& category, TypeState& type);
+    const TypeValues& ReadType(const TypeState& type, TypeValues& values);
     const Definition& DefinitionOf(const tolv::IParameter& parameter);
     static Parameters ParametersOf(const tolv::IElement& element);
     void ReadByName(const Parameters& parameters, std::size_t key, const Lookup& lookup,
                     OxDetailListValue& value);
     void ReadParameters(const Parameters& parameters, const CategoryState& category, Pass pass,
                         std::vector<OxDetailListValue>& values);
-    void ReadKeys(const Parameters& parameters, TypeState& type, const CategoryState& category, Pass pass);
+    void ReadKeys(const Parameters& parameters, const TypeState& type, TypeValues& typeValues, Pass pass);
+    void ReadElementSources(const tolv::IElementBasicInformation& information,
+                            std::vector<OxDetailListValue>& values);
     OxDetailListValue Convert(const tolv::IParameter& parameter, const Definition& definition,
                               const Lookup& lookup);
     OxDetailListValue Evaluate(const FormulaState& formula, const std::vector<OxDetailListValue>& values);
@@ -155,6 +164,7 @@ private:
     OxDetailListTextPool& m_texts;
     OxDetailListWarnings& m_warnings;
     std::vector<Source> m_sources;
+    std::vector<std::size_t> m_elementSources; // those not alike for a type's instances
     std::vector<std::wstring> m_keys;
     std::vector<std::size_t> m_keyHits;
     std::vector<FormulaState> m_formulas;
