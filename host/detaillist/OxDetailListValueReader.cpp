@@ -13,6 +13,7 @@
 #include "IParameter.h"
 #include "IParameterValueStorage.h"
 #include "OxDetailListEnumTexts.h"
+#include "OxDetailListSameUid.h"
 #include "OxDetailListTextPool.h"
 #include "OxDetailListWarnings.h"
 
@@ -138,8 +139,15 @@ std::uint32_t OxDetailListValueReader::NameOfCategory(const tolv::UniIdentity& c
     return category ? m_texts.Intern(category->GetName()) : 0;
 }
 
+std::uint32_t OxDetailListValueReader::UidIdOf(const tolv::UniIdentity& uid)
+{
+    if (!uid.IsValid())
+        return 0;
+    return m_uidIds.emplace(uid, static_cast<std::uint32_t>(m_uidIds.size() + 1)).first->second;
+}
+
 OxDetailListValueReader::Lookup OxDetailListValueReader::MakeLookup(const tolv::UniIdentity& categoryUid,
-                                                                    const std::wstring& key) const
+                                                                    const std::wstring& key)
 {
     Lookup lookup;
     const auto& parameters = m_template.GetParameters();
@@ -156,6 +164,7 @@ OxDetailListValueReader::Lookup OxDetailListValueReader::MakeLookup(const tolv::
         lookup.definitionUid = forCategory->definitionUid;
     else if (forAll != parameters.end())
         lookup.definitionUid = forAll->definitionUid;
+    lookup.definition = UidIdOf(lookup.definitionUid);
     lookup.showsEnumText = OxDetailListEnumTexts::IsEnumName(key) ||
                            OxDetailListEnumTexts::IsEnumDefinition(lookup.definitionUid);
     return lookup;
@@ -163,10 +172,11 @@ OxDetailListValueReader::Lookup OxDetailListValueReader::MakeLookup(const tolv::
 
 OxDetailListValueReader::CategoryState& OxDetailListValueReader::StateOf(const tolv::UniIdentity& categoryUid)
 {
-    if (m_lastCategory < m_categories.size() && m_categories[m_lastCategory].first == categoryUid)
+    if (m_lastCategory < m_categories.size() &&
+        OxDetailListSameUid(m_categories[m_lastCategory].first, categoryUid))
         return *m_categories[m_lastCategory].second;
     for (m_lastCategory = 0; m_lastCategory < m_categories.size(); ++m_lastCategory)
-        if (m_categories[m_lastCategory].first == categoryUid)
+        if (OxDetailListSameUid(m_categories[m_lastCategory].first, categoryUid))
             return *m_categories[m_lastCategory].second;
     auto state = std::make_unique<CategoryState>();
     const tolv::ICategoryLibrary* library = tolv::ICategoryLibrary::Get(&m_document);
@@ -177,7 +187,7 @@ OxDetailListValueReader::CategoryState& OxDetailListValueReader::StateOf(const t
     for (const std::wstring& key : m_keys)
     {
         state->lookups.push_back(MakeLookup(categoryUid, key));
-        state->anyByDefinition = state->anyByDefinition || state->lookups.back().definitionUid.IsValid();
+        state->anyByDefinition = state->anyByDefinition || state->lookups.back().definition != 0;
     }
     m_categories.emplace_back(categoryUid, std::move(state));
     return *m_categories.back().second;
@@ -276,7 +286,7 @@ OxDetailListValueReader::DefinitionOf(const tolv::IParameter& parameter)
             const std::wstring name = parameter.GetName();
             const tolv::IParameterValueStorage* storage = parameter.GetParameterValueStorage();
             return Definition{
-                parameter.GetParameterDefinitionUid(),
+                UidIdOf(parameter.GetParameterDefinitionUid()),
                 static_cast<std::size_t>(std::find(m_keys.begin(), m_keys.end(), name) - m_keys.begin()),
                 storage ? storage->GetParameterStorageType() : tolv::PST_None};
         });
@@ -311,7 +321,7 @@ void OxDetailListValueReader::ReadParameters(const Parameters& parameters, const
     {
         if (values[k].kind != OxDetailListValue::Empty)
             continue;
-        const bool byDefinition = category.lookups[k].definitionUid.IsValid();
+        const bool byDefinition = category.lookups[k].definition != 0;
         if (pass == Pass::Registered && byDefinition)
             needsUidScan = true;
         else if (pass == Pass::Registered || byDefinition)
@@ -324,7 +334,7 @@ void OxDetailListValueReader::ReadParameters(const Parameters& parameters, const
         const Definition& definition = DefinitionOf(*parameter);
         for (std::size_t k = 0; k < m_keys.size(); ++k)
             if (values[k].kind == OxDetailListValue::Empty &&
-                category.lookups[k].definitionUid == definition.uid)
+                category.lookups[k].definition == definition.uid)
                 values[k] = Convert(*parameter, definition, category.lookups[k]);
     }
 }

@@ -89,6 +89,7 @@ private:
     struct Lookup
     {
         tolv::UniIdentity definitionUid; // invalid: by name
+        std::uint32_t definition = 0;    // its UidIdOf
         bool showsEnumText = false;
     };
     struct CategoryState
@@ -129,7 +130,7 @@ private:
     // found once per definition.
     struct Definition
     {
-        tolv::UniIdentity uid;
+        std::uint32_t uid;   // UidIdOf its definition's uid
         std::size_t nameKey; // the key of the parameter's name, or m_keys.size()
         int storageType;
     };
@@ -138,7 +139,9 @@ private:
     std::size_t AddSource(SourceKind kind, const std::wstring& key, std::size_t index);
     std::size_t PushSource(SourceKind kind, const std::wstring& key, std::size_t index);
     CategoryState& StateOf(const tolv::UniIdentity& categoryUid);
-    Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key) const;
+    Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key);
+    // Small numbers for the uids of definitions (0 for the invalid one): cheaper to compare.
+    std::uint32_t UidIdOf(const tolv::UniIdentity& uid);
     TypeState& TypeOf(const tolv::IElementBasicInformation& information);
     const TypeState& Named(TypeState& type);
     std::uint32_t FamilyNameOf(const tolv::IElementBasicInformation& typeInformation);
@@ -173,6 +176,7 @@ private:
     std::size_t m_lastCategory = 0;
     OxDetailListRecentMap<tolv::ElementId, TypeState> m_types; // by type element id
     OxDetailListRecentMap<const tolv::IParameterDefinition*, Definition> m_definitions;
+    std::unordered_map<tolv::UniIdentity, std::uint32_t, tolv::UniIdentityHash> m_uidIds;
     // Family names by the names of their family types; read from the document when first needed.
     std::unique_ptr<std::unordered_map<std::wstring, std::wstring>> m_familiesByTypeName;
     std::vector<OxDetailListValue> m_keyValues;
