@@ -30,6 +30,9 @@ OxDetailListRowBuilder::OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& 
       m_totals(m_plan.sumSources.size())
 {
     m_plan.buildingOrders.resize(m_plan.valueSources.size(), OxDetailListBuildingOrder::Kind::None);
+    for (std::size_t slot = 0; slot < m_element.size(); ++slot)
+        if (std::find(m_plan.keySlots.begin(), m_plan.keySlots.end(), slot) == m_plan.keySlots.end())
+            m_freeSlots.push_back(slot);
 }
 
 void OxDetailListRowBuilder::Add(const std::vector<OxDetailListValue>& values)
@@ -95,8 +98,9 @@ void OxDetailListRowBuilder::Accumulate(std::size_t group, const std::vector<OxD
 {
     ++m_groups[group].count;
     ++m_totalCount;
+    // A group's key slots hold the element's values already.
     OxDetailListValue* stored = m_values.data() + group * m_element.size();
-    for (std::size_t slot = 0; slot < m_element.size(); ++slot)
+    for (const std::size_t slot : m_freeSlots)
         if (stored[slot] != m_element[slot])
             stored[slot].kind = OxDetailListValue::Varies;
     Sum* sums = m_sums.data() + group * m_plan.sumSources.size();

@@ -88,6 +88,7 @@ private:
     OxDetailListWarnings& m_warnings;
     std::vector<std::vector<std::size_t>> m_buildingRanks; // per value slot, by text id
     std::vector<Group> m_groups;
+    std::vector<std::size_t> m_freeSlots;     // value slots not in the key: may vary in a group
     std::vector<OxDetailListValue> m_element; // value slots of the element being added
     std::vector<OxDetailListValue> m_values;  // groups x value slots
     std::vector<Sum> m_sums;                  // groups x sum slots
