@@ -24,6 +24,18 @@ const tolv::UniIdentity FamilyWidth{tolv::GUID{0xB0000001, 0x1111, 0x2222, {1, 2
 const ColumnSpec Width{L"宽度", 3, P::PARAM_WIDTH, false};
 const ColumnSpec TypeName{L"类型名称", 4, {}, false};
 
+// A list of the categories with a row per element and no total row.
+Grid UnmergedList(DetailListTestModel& model, const std::vector<tolv::UniIdentity>& categories,
+                  const std::vector<ColumnSpec>& columns)
+{
+    TemplateSpec definition;
+    definition.categories = categories;
+    definition.columns = columns;
+    definition.merge = false;
+    definition.totalRow = false;
+    return ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
+}
+
 struct LookupCase
 {
     const char* name;
@@ -59,12 +71,7 @@ TEST(ParameterLookupTest, TheRegisteredDefinitionWinsThenTheNameOnTheElementThen
         DetailListTestModel model;
         const tolv::ElementId type = model.AddType(T::BICU_NEW_DOOR, L"M1021", c.onType);
         model.AddInstance(T::BICU_NEW_DOOR, type, tolv::ElementId::InvalidID, L"", c.onInstance);
-        TemplateSpec definition;
-        definition.categories = {T::BICU_NEW_DOOR};
-        definition.columns = {TypeName, Width};
-        definition.merge = false;
-        definition.totalRow = false;
-        const Grid grid = ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
+        const Grid grid = UnmergedList(model, {T::BICU_NEW_DOOR}, {TypeName, Width});
         ASSERT_EQ(grid.size(), 3u);
         EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"M1021", c.shown}));
     }
@@ -109,12 +116,8 @@ TEST(ParameterLookupTest, OneTypesInstancesInTwoCategoriesShowEachTheirOwn)
                           L"",
                           i == 3 ? std::vector<ParameterValue>{Number(P::PARAM_WIDTH, 1500)}
                                  : std::vector<ParameterValue>{});
-    TemplateSpec definition;
-    definition.categories = {T::BICU_NEW_DOOR, T::BICU_NEW_WINDOW};
-    definition.columns = {{L"类别", 4, {}, false}, TypeName, Width};
-    definition.merge = false;
-    definition.totalRow = false;
-    const Grid grid = ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
+    const Grid grid = UnmergedList(model, {T::BICU_NEW_DOOR, T::BICU_NEW_WINDOW},
+                                   {{L"类别", 4, {}, false}, TypeName, Width});
     ASSERT_EQ(grid.size(), 6u);
     EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"窗", L"M1021", L"900.00"}));
     EXPECT_EQ(grid[3], (std::vector<std::wstring>{L"窗", L"M1021", L"1500.00"}));
@@ -136,12 +139,7 @@ TEST(ParameterLookupTest, TheFirstParameterOfTheNameDecides)
     model.AddInstance(T::BICU_NEW_DOOR, type, tolv::ElementId::InvalidID, L"",
                       {Custom(otherWidth, L"宽度", 5, 600), Custom(FamilyWidth, L"宽度", 5, 750)});
     model.AddInstance(T::BICU_NEW_DOOR, type, tolv::ElementId::InvalidID, L"", {});
-    TemplateSpec definition;
-    definition.categories = {T::BICU_NEW_DOOR};
-    definition.columns = {TypeName, Width};
-    definition.merge = false;
-    definition.totalRow = false;
-    const Grid grid = ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
+    const Grid grid = UnmergedList(model, {T::BICU_NEW_DOOR}, {TypeName, Width});
     ASSERT_EQ(grid.size(), 5u);
     EXPECT_EQ(grid[2][1], L"600.00");
     EXPECT_EQ(grid[3][1], L"700.00");
