@@ -21,7 +21,6 @@ double AsShown(double value)
     const double shown = std::round(value * scale) / scale;
     return shown == 0.0 ? 0.0 : shown;
 }
-
 } // namespace
 
 OxDetailListRowBuilder::OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts,
