@@ -1,27 +1,23 @@
 #include "OxDetailListBuildingOrder.h"
 
-#include "IDocument.h"
 #include "IExternalObject.h"
 #include "IGenericElement.h"
 #include "ILevel.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace ox
 {
 
-OxDetailListBuildingOrder::OxDetailListBuildingOrder(const tolv::IDocument& document)
+const ILevel* OxDetailListBuildingOrder::StoreyOf(const tolv::IElement& element)
 {
-    std::vector<const ILevel*> storeys;
-    for (const tolv::IElement* element : document.GetAllElements())
-    {
-        const auto* generic = tolv::quick_cast<tolv::IGenericElement>(element);
-        const tolv::IExternalObject* object = generic ? generic->GetExternalObject() : nullptr;
-        if (const auto* level =
-                object ? static_cast<const ILevel*>(object->QueryObject(ILevel::ClassType())) : nullptr)
-            storeys.push_back(level);
-    }
+    const auto* generic = tolv::quick_cast<tolv::IGenericElement>(&element);
+    const tolv::IExternalObject* object = generic ? generic->GetExternalObject() : nullptr;
+    return object ? static_cast<const ILevel*>(object->QueryObject(ILevel::ClassType())) : nullptr;
+}
+
+OxDetailListBuildingOrder::OxDetailListBuildingOrder(std::vector<const ILevel*> storeys)
+{
     std::stable_sort(storeys.begin(), storeys.end(),
                      [](const ILevel* a, const ILevel* b) { return a->GetElevation() < b->GetElevation(); });
     for (const ILevel* storey : storeys)

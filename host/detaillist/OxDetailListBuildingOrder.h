@@ -4,14 +4,17 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tolv
 {
-class IDocument;
+class IElement;
 }
 
 namespace ox
 {
+
+class ILevel;
 
 // The order a building is read in: storeys by elevation, lowest first (equal elevations in
 // document order), and flow sections as the storeys define them, storey by storey. Rows
@@ -28,7 +31,11 @@ public:
     // The rank of a text that names no storey or flow section: after every named one.
     static constexpr std::size_t Unnamed = std::numeric_limits<std::size_t>::max();
 
-    explicit OxDetailListBuildingOrder(const tolv::IDocument& document);
+    // The document's storeys, in document order.
+    explicit OxDetailListBuildingOrder(std::vector<const ILevel*> storeys);
+
+    // The storey the element is, or null.
+    static const ILevel* StoreyOf(const tolv::IElement& element);
 
     std::size_t Rank(Kind kind, const std::wstring& text) const;
 

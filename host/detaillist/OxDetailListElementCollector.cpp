@@ -7,6 +7,7 @@
 #include "IInstance.h"
 #include "ILevel.h"
 #include "IOxDetailListTemplate.h"
+#include "OxDetailListSameUid.h"
 #include "OxDetailListWarnings.h"
 #include "StringUtil.h"
 
@@ -185,7 +186,9 @@ bool OxDetailListElementCollector::Admits(const tolv::IElement& element) const
     if (!information)
         return false;
     const tolv::UniIdentity category = information->GetCategoryUid();
-    return std::find(m_categories.begin(), m_categories.end(), category) != m_categories.end() &&
+    return std::any_of(m_categories.begin(), m_categories.end(),
+                       [&](const tolv::UniIdentity& listed)
+                       { return OxDetailListSameUid(listed, category); }) &&
            m_scope->Admits(element, *information);
 }
 

@@ -17,27 +17,21 @@ namespace
 // Merged numbers count as equal when they show the same.
 double AsShown(double value)
 {
-    const double scale = std::pow(10.0, OxDetailListNumberFormat::Decimals);
+    static const double scale = std::pow(10.0, OxDetailListNumberFormat::Decimals);
     const double shown = std::round(value * scale) / scale;
     return shown == 0.0 ? 0.0 : shown;
-}
-
-std::uint64_t Mix(std::uint64_t hash, std::uint64_t word)
-{
-    hash ^= word + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
-    return hash;
 }
 } // namespace
 
 OxDetailListRowBuilder::OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts,
-                                               OxDetailListWarnings& warnings,
-                                               const OxDetailListBuildingOrder* buildingOrder)
-    : m_plan(std::move(plan)), m_texts(texts), m_warnings(warnings), m_buildingOrder(buildingOrder),
-      m_element(m_plan.valueSources.size()), m_totals(m_plan.sumSources.size())
+                                               OxDetailListWarnings& warnings)
+    : m_plan(std::move(plan)), m_texts(texts), m_warnings(warnings), m_element(m_plan.valueSources.size()),
+      m_totals(m_plan.sumSources.size())
 {
     m_plan.buildingOrders.resize(m_plan.valueSources.size(), OxDetailListBuildingOrder::Kind::None);
-    if (m_plan.merge)
-        m_table.assign(1024, 0);
+    for (std::size_t slot = 0; slot < m_element.size(); ++slot)
+        if (std::find(m_plan.keySlots.begin(), m_plan.keySlots.end(), slot) == m_plan.keySlots.end())
+            m_freeSlots.push_back(slot);
 }
 
 void OxDetailListRowBuilder::Add(const std::vector<OxDetailListValue>& values)
@@ -70,7 +64,8 @@ std::uint64_t OxDetailListRowBuilder::HashKey(const OxDetailListValue* slots) co
             std::memcpy(&bits, &value.number, sizeof(bits));
         else if (value.kind == OxDetailListValue::Text)
             bits = value.text;
-        hash = Mix(Mix(hash, value.kind), bits);
+        // The index spreads the bits; one multiply per slot keeps the words apart.
+        hash = (hash + bits) * 0x9E3779B97F4A7C15ull + value.kind;
     }
     return hash;
 }
@@ -84,35 +79,17 @@ bool OxDetailListRowBuilder::KeyEquals(std::size_t group) const
     return true;
 }
 
-void OxDetailListRowBuilder::Grow()
-{
-    std::vector<std::uint32_t> table(m_table.size() * 2, 0);
-    const std::size_t mask = table.size() - 1;
-    for (std::size_t group = 0; group < m_groups.size(); ++group)
-    {
-        std::size_t at = HashKey(m_values.data() + group * m_element.size()) & mask;
-        while (table[at])
-            at = (at + 1) & mask;
-        table[at] = static_cast<std::uint32_t>(group + 1);
-    }
-    m_table.swap(table);
-}
-
 std::size_t OxDetailListRowBuilder::FindOrAddGroup()
 {
-    const std::size_t mask = m_table.size() - 1;
-    std::size_t at = HashKey(m_element.data()) & mask;
-    while (m_table[at])
-    {
-        const std::size_t group = m_table[at] - 1;
-        if (KeyEquals(group))
-            return group;
-        at = (at + 1) & mask;
-    }
+    const std::uint64_t hash = HashKey(m_element.data());
+    std::uint32_t& slot = m_index.Probe(hash, [&](std::uint32_t group)
+                                        { return m_keyHashes[group] == hash && KeyEquals(group); });
+    if (slot)
+        return slot - 1;
     const std::size_t group = AddGroup();
-    m_table[at] = static_cast<std::uint32_t>(group + 1);
-    if (m_groups.size() * 2 > m_table.size())
-        Grow();
+    slot = static_cast<std::uint32_t>(group + 1);
+    m_keyHashes.push_back(hash);
+    m_index.Added(m_groups.size(), [this](std::size_t known) { return m_keyHashes[known]; });
     return group;
 }
 
@@ -120,8 +97,9 @@ void OxDetailListRowBuilder::Accumulate(std::size_t group, const std::vector<OxD
 {
     ++m_groups[group].count;
     ++m_totalCount;
+    // A group's key slots hold the element's values already.
     OxDetailListValue* stored = m_values.data() + group * m_element.size();
-    for (std::size_t slot = 0; slot < m_element.size(); ++slot)
+    for (const std::size_t slot : m_freeSlots)
         if (stored[slot] != m_element[slot])
             stored[slot].kind = OxDetailListValue::Varies;
     Sum* sums = m_sums.data() + group * m_plan.sumSources.size();
@@ -166,10 +144,10 @@ int OxDetailListRowBuilder::CompareInSlot(const OxDetailListValue& a, const OxDe
     return Compare(a, b);
 }
 
-void OxDetailListRowBuilder::RankInBuildingOrder()
+void OxDetailListRowBuilder::RankInBuildingOrder(const OxDetailListBuildingOrder* buildingOrder)
 {
     m_buildingRanks.assign(m_element.size(), {});
-    if (!m_buildingOrder)
+    if (!buildingOrder)
         return;
     const std::size_t width = m_element.size();
     for (std::size_t slot : m_plan.orderSlots)
@@ -185,7 +163,7 @@ void OxDetailListRowBuilder::RankInBuildingOrder()
                 continue;
             if (ranks.size() <= value.text)
                 ranks.resize(value.text + 1, OxDetailListBuildingOrder::Unnamed);
-            ranks[value.text] = m_buildingOrder->Rank(kind, m_texts.GetText(value.text));
+            ranks[value.text] = buildingOrder->Rank(kind, m_texts.GetText(value.text));
         }
     }
 }
@@ -209,10 +187,10 @@ void OxDetailListRowBuilder::CloseLevels(std::size_t from, std::size_t lastGroup
     }
 }
 
-void OxDetailListRowBuilder::Finish()
+void OxDetailListRowBuilder::Finish(const OxDetailListBuildingOrder* buildingOrder)
 {
     m_texts.RankAll();
-    RankInBuildingOrder();
+    RankInBuildingOrder(buildingOrder);
     std::vector<std::size_t> order(m_groups.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     const std::size_t width = m_element.size();

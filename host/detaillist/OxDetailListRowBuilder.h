@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OxDetailListBuildingOrder.h"
+#include "OxDetailListIdIndex.h"
 #include "OxDetailListValue.h"
 
 #include <cstdint>
@@ -47,14 +48,13 @@ public:
         std::size_t index = 0;   // data rows: the group; subtotal rows: the subtotal
     };
 
-    // The building order is needed only when the plan orders a slot by it.
-    OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts, OxDetailListWarnings& warnings,
-                           const OxDetailListBuildingOrder* buildingOrder);
+    OxDetailListRowBuilder(Plan plan, OxDetailListTextPool& texts, OxDetailListWarnings& warnings);
 
     // One counted element; `values` indexed by source.
     void Add(const std::vector<OxDetailListValue>& values);
-    // Orders the groups and places the subtotal rows; call once, after the last Add.
-    void Finish();
+    // Orders the groups and places the subtotal rows; call once, after the last Add. The
+    // building order is needed only when the plan orders a slot by it.
+    void Finish(const OxDetailListBuildingOrder* buildingOrder);
 
     const Plan& GetPlan() const { return m_plan; }
     const std::vector<Row>& GetRows() const { return m_rows; }
@@ -75,25 +75,25 @@ private:
     std::size_t AddGroup();
     std::uint64_t HashKey(const OxDetailListValue* slots) const;
     bool KeyEquals(std::size_t group) const;
-    void Grow();
     void Accumulate(std::size_t group, const std::vector<OxDetailListValue>& values);
     int Compare(const OxDetailListValue& a, const OxDetailListValue& b) const;
     // Compare in the order of the value slot: building order first where the plan says so.
     int CompareInSlot(const OxDetailListValue& a, const OxDetailListValue& b, std::size_t slot) const;
-    void RankInBuildingOrder();
+    void RankInBuildingOrder(const OxDetailListBuildingOrder* buildingOrder);
     void CloseLevels(std::size_t from, std::size_t lastGroup, std::vector<std::vector<Sum>>& sums,
                      std::vector<std::uint64_t>& counts);
 
     Plan m_plan;
     OxDetailListTextPool& m_texts;
     OxDetailListWarnings& m_warnings;
-    const OxDetailListBuildingOrder* m_buildingOrder;
     std::vector<std::vector<std::size_t>> m_buildingRanks; // per value slot, by text id
     std::vector<Group> m_groups;
+    std::vector<std::size_t> m_freeSlots;     // value slots not in the key: may vary in a group
     std::vector<OxDetailListValue> m_element; // value slots of the element being added
     std::vector<OxDetailListValue> m_values;  // groups x value slots
     std::vector<Sum> m_sums;                  // groups x sum slots
-    std::vector<std::uint32_t> m_table;       // open addressing: group + 1, 0 free
+    OxDetailListIdIndex m_index;              // merged groups by their key
+    std::vector<std::uint64_t> m_keyHashes;   // per merged group
     std::vector<Sum> m_totals;
     std::uint64_t m_totalCount = 0;
     std::vector<Row> m_rows;

@@ -160,16 +160,19 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
     planner.Run();
     const OxDetailListFilter filter(t.GetFilterGroups(), reader, warnings);
     const std::vector<OxDetailListBuildingOrder::Kind>& orders = planner.Plan().buildingOrders;
-    std::optional<OxDetailListBuildingOrder> buildingOrder;
-    if (std::any_of(orders.begin(), orders.end(),
-                    [](OxDetailListBuildingOrder::Kind kind)
-                    { return kind != OxDetailListBuildingOrder::Kind::None; }))
-        buildingOrder.emplace(document);
-    OxDetailListRowBuilder rows(planner.Plan(), texts, warnings, buildingOrder ? &*buildingOrder : nullptr);
+    const bool ordersByBuilding = std::any_of(orders.begin(), orders.end(),
+                                              [](OxDetailListBuildingOrder::Kind kind)
+                                              { return kind != OxDetailListBuildingOrder::Kind::None; });
+    OxDetailListRowBuilder rows(planner.Plan(), texts, warnings);
+    std::vector<const ILevel*> storeys;
     std::vector<OxDetailListValue> values;
     std::size_t counted = 0;
+    // One walk finds the storeys too: the document hands out a copy of its element list.
     for (const tolv::IElement* element : document.GetAllElements())
     {
+        if (ordersByBuilding)
+            if (const ILevel* storey = OxDetailListBuildingOrder::StoreyOf(*element))
+                storeys.push_back(storey);
         if (!collector.Admits(*element))
             continue;
         ++counted;
@@ -179,7 +182,10 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
     }
     if (counted > 0)
         reader.ReportUnusedKeys();
-    rows.Finish();
+    std::optional<OxDetailListBuildingOrder> buildingOrder;
+    if (ordersByBuilding)
+        buildingOrder.emplace(std::move(storeys));
+    rows.Finish(buildingOrder ? &*buildingOrder : nullptr);
 
     OxDetailListTableLayout layout(texts, content, warnings);
     layout.AddHeadCells(t.GetHeadCellInfos(), tableName);

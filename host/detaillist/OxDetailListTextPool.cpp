@@ -15,13 +15,25 @@ OxDetailListTextPool::OxDetailListTextPool()
     Intern(std::wstring());
 }
 
+// FNV-1a over the characters.
+std::uint64_t OxDetailListTextPool::HashOf(const std::wstring& text)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const wchar_t c : text)
+        hash = (hash ^ static_cast<std::uint32_t>(c)) * 0x100000001B3ull;
+    return hash;
+}
+
 std::uint32_t OxDetailListTextPool::Intern(const std::wstring& text)
 {
-    const auto found = m_ids.find(text);
-    if (found != m_ids.end())
-        return found->second;
+    const std::uint64_t hash = HashOf(text);
+    std::uint32_t& slot =
+        m_index.Probe(hash, [&](std::uint32_t id) { return m_hashes[id] == hash && m_texts[id] == text; });
+    if (slot)
+        return slot - 1;
     const auto id = static_cast<std::uint32_t>(m_texts.size());
-    m_ids.emplace(text, id);
+    slot = id + 1;
+    m_hashes.push_back(hash);
     m_texts.push_back(text);
     double number = 0.0;
     const bool isNumber = OxDetailListNumberFormat::Parse(text, number);
@@ -29,6 +41,7 @@ std::uint32_t OxDetailListTextPool::Intern(const std::wstring& text)
     m_isNumber.push_back(isNumber);
     m_utf8.emplace_back();
     m_hasUtf8.push_back(false);
+    m_index.Added(m_texts.size(), [this](std::size_t known) { return m_hashes[known]; });
     return id;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "OxDetailListIdIndex.h"
+
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ox
@@ -26,7 +27,11 @@ public:
     std::uint32_t Rank(std::uint32_t id) const { return m_ranks[id]; }
 
 private:
-    std::unordered_map<std::wstring, std::uint32_t> m_ids;
+    static std::uint64_t HashOf(const std::wstring& text);
+
+    // Cheaper than a node map for the millions of texts an update reads, most met before.
+    OxDetailListIdIndex m_index;
+    std::vector<std::uint64_t> m_hashes; // per id
     std::vector<std::wstring> m_texts;
     std::vector<double> m_numbers;
     std::vector<bool> m_isNumber;

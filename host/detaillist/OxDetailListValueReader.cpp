@@ -13,6 +13,7 @@
 #include "IParameter.h"
 #include "IParameterValueStorage.h"
 #include "OxDetailListEnumTexts.h"
+#include "OxDetailListSameUid.h"
 #include "OxDetailListTextPool.h"
 #include "OxDetailListWarnings.h"
 
@@ -41,7 +42,15 @@ std::size_t OxDetailListValueReader::AddSource(SourceKind kind, const std::wstri
     for (std::size_t s = 0; s < m_sources.size(); ++s)
         if (m_sources[s].kind == kind && m_sources[s].key == key)
             return s;
+    return PushSource(kind, key, index);
+}
+
+std::size_t OxDetailListValueReader::PushSource(SourceKind kind, const std::wstring& key, std::size_t index)
+{
     m_sources.push_back({kind, key, index});
+    if (kind == SourceKind::Parameter || kind == SourceKind::FlowSection || kind == SourceKind::Formula)
+        m_elementSources.push_back(m_sources.size() - 1);
+    m_types.Clear(); // their constants cover the earlier sources only
     return m_sources.size() - 1;
 }
 
@@ -62,7 +71,7 @@ std::size_t OxDetailListValueReader::AddKeySource(const std::wstring& key)
         m_keys.push_back(key);
         m_keyHits.push_back(0);
         m_categories.clear(); // their lookups cover the earlier keys only
-        m_types.clear();
+        m_definitions.Clear();
     }
     return AddSource(SourceKind::Parameter, key, index);
 }
@@ -94,8 +103,7 @@ std::size_t OxDetailListValueReader::AddFormulaSource(const std::wstring& formul
     for (const std::wstring& name : state.formula.GetParameterNames())
         state.operands.push_back(AddKeySource(name));
     m_formulas.push_back(std::move(state));
-    m_sources.push_back({SourceKind::Formula, formulaName, m_formulas.size() - 1});
-    return m_sources.size() - 1;
+    return PushSource(SourceKind::Formula, formulaName, m_formulas.size() - 1);
 }
 
 bool OxDetailListValueReader::IsCount(std::size_t source) const
@@ -131,8 +139,15 @@ std::uint32_t OxDetailListValueReader::NameOfCategory(const tolv::UniIdentity& c
     return category ? m_texts.Intern(category->GetName()) : 0;
 }
 
+std::uint32_t OxDetailListValueReader::UidIdOf(const tolv::UniIdentity& uid)
+{
+    if (!uid.IsValid())
+        return 0;
+    return m_uidIds.emplace(uid, static_cast<std::uint32_t>(m_uidIds.size() + 1)).first->second;
+}
+
 OxDetailListValueReader::Lookup OxDetailListValueReader::MakeLookup(const tolv::UniIdentity& categoryUid,
-                                                                    const std::wstring& key) const
+                                                                    const std::wstring& key)
 {
     Lookup lookup;
     const auto& parameters = m_template.GetParameters();
@@ -149,6 +164,7 @@ OxDetailListValueReader::Lookup OxDetailListValueReader::MakeLookup(const tolv::
         lookup.definitionUid = forCategory->definitionUid;
     else if (forAll != parameters.end())
         lookup.definitionUid = forAll->definitionUid;
+    lookup.definition = UidIdOf(lookup.definitionUid);
     lookup.showsEnumText = OxDetailListEnumTexts::IsEnumName(key) ||
                            OxDetailListEnumTexts::IsEnumDefinition(lookup.definitionUid);
     return lookup;
@@ -156,10 +172,11 @@ OxDetailListValueReader::Lookup OxDetailListValueReader::MakeLookup(const tolv::
 
 OxDetailListValueReader::CategoryState& OxDetailListValueReader::StateOf(const tolv::UniIdentity& categoryUid)
 {
-    if (m_lastCategory < m_categories.size() && m_categories[m_lastCategory].first == categoryUid)
+    if (m_lastCategory < m_categories.size() &&
+        OxDetailListSameUid(m_categories[m_lastCategory].first, categoryUid))
         return *m_categories[m_lastCategory].second;
     for (m_lastCategory = 0; m_lastCategory < m_categories.size(); ++m_lastCategory)
-        if (m_categories[m_lastCategory].first == categoryUid)
+        if (OxDetailListSameUid(m_categories[m_lastCategory].first, categoryUid))
             return *m_categories[m_lastCategory].second;
     auto state = std::make_unique<CategoryState>();
     const tolv::ICategoryLibrary* library = tolv::ICategoryLibrary::Get(&m_document);
@@ -170,26 +187,39 @@ OxDetailListValueReader::CategoryState& OxDetailListValueReader::StateOf(const t
     for (const std::wstring& key : m_keys)
     {
         state->lookups.push_back(MakeLookup(categoryUid, key));
-        state->anyByDefinition = state->anyByDefinition || state->lookups.back().definitionUid.IsValid();
+        state->anyByDefinition = state->anyByDefinition || state->lookups.back().definition != 0;
     }
     m_categories.emplace_back(categoryUid, std::move(state));
     return *m_categories.back().second;
 }
 
-OxDetailListValueReader::TypeState& OxDetailListValueReader::TypeOf(const tolv::IElement* typeElement)
+// Looked up by the type's id: the document's own lookup is a hash map of every element.
+OxDetailListValueReader::TypeState&
+OxDetailListValueReader::TypeOf(const tolv::IElementBasicInformation& information)
 {
-    auto found = m_types.find(typeElement);
-    if (found != m_types.end())
-        return found->second;
-    TypeState state;
+    return m_types.FindOrAdd(information.GetTypeElementId(),
+                             [&]
+                             {
+                                 TypeState type;
+                                 type.element = information.GetTypeElement();
+                                 return type;
+                             });
+}
+
+// Names are read when a column shows them: a family may be found only by a walk of the document.
+const OxDetailListValueReader::TypeState& OxDetailListValueReader::Named(TypeState& type)
+{
+    if (type.named)
+        return type;
+    type.named = true;
     const tolv::IElementBasicInformation* information =
-        typeElement ? typeElement->GetBasicInformation() : nullptr;
+        type.element ? type.element->GetBasicInformation() : nullptr;
     if (information)
     {
-        state.typeName = m_texts.Intern(information->GetName());
-        state.familyName = FamilyNameOf(*information);
+        type.typeName = m_texts.Intern(information->GetName());
+        type.familyName = FamilyNameOf(*information);
     }
-    return m_types.emplace(typeElement, state).first->second;
+    return type;
 }
 
 std::uint32_t OxDetailListValueReader::FamilyNameOf(const tolv::IElementBasicInformation& typeInformation)
@@ -220,10 +250,10 @@ std::uint32_t OxDetailListValueReader::FamilyNameOf(const tolv::IElementBasicInf
     return found != m_familiesByTypeName->end() ? m_texts.Intern(found->second) : 0;
 }
 
-OxDetailListValue OxDetailListValueReader::Convert(const tolv::IParameter& parameter, const Lookup& lookup)
+OxDetailListValue OxDetailListValueReader::Convert(const tolv::IParameter& parameter,
+                                                   const Definition& definition, const Lookup& lookup)
 {
-    const tolv::IParameterValueStorage* storage = parameter.GetParameterValueStorage();
-    const int storageType = storage ? storage->GetParameterStorageType() : tolv::PST_None;
+    const int storageType = definition.storageType;
     if (lookup.showsEnumText && storageType != tolv::PST_String)
     {
         std::wstring text;
@@ -246,66 +276,129 @@ OxDetailListValue OxDetailListValueReader::Convert(const tolv::IParameter& param
     }
 }
 
-void OxDetailListValueReader::ReadParameters(const tolv::IElementParameters* parameters,
-                                             const CategoryState& category, Pass pass,
-                                             std::vector<OxDetailListValue>& values)
+const OxDetailListValueReader::Definition&
+OxDetailListValueReader::DefinitionOf(const tolv::IParameter& parameter)
 {
-    if (!parameters)
-        return;
+    return m_definitions.FindOrAdd(
+        parameter.GetParameterDefinition(),
+        [&]
+        {
+            const std::wstring name = parameter.GetName();
+            const tolv::IParameterValueStorage* storage = parameter.GetParameterValueStorage();
+            return Definition{
+                UidIdOf(parameter.GetParameterDefinitionUid()),
+                static_cast<std::size_t>(std::find(m_keys.begin(), m_keys.end(), name) - m_keys.begin()),
+                storage ? storage->GetParameterStorageType() : tolv::PST_None};
+        });
+}
+
+OxDetailListValueReader::Parameters OxDetailListValueReader::ParametersOf(const tolv::IElement& element)
+{
+    const tolv::IElementParameters* parameters = element.GetElementParameters();
+    return parameters ? parameters->GetAllParameters() : Parameters();
+}
+
+// The first parameter of the key's name decides, as a lookup by name would.
+void OxDetailListValueReader::ReadByName(const Parameters& parameters, std::size_t key, const Lookup& lookup,
+                                         OxDetailListValue& value)
+{
+    for (const tolv::IParameter* parameter : parameters)
+    {
+        const Definition& definition = DefinitionOf(*parameter);
+        if (definition.nameKey == key)
+        {
+            value = Convert(*parameter, definition, lookup);
+            return;
+        }
+    }
+}
+
+void OxDetailListValueReader::ReadParameters(const Parameters& parameters, const CategoryState& category,
+                                             Pass pass, std::vector<OxDetailListValue>& values)
+{
     bool needsUidScan = false;
     for (std::size_t k = 0; k < m_keys.size(); ++k)
     {
         if (values[k].kind != OxDetailListValue::Empty)
             continue;
-        const bool byDefinition = category.lookups[k].definitionUid.IsValid();
+        const bool byDefinition = category.lookups[k].definition != 0;
         if (pass == Pass::Registered && byDefinition)
             needsUidScan = true;
         else if (pass == Pass::Registered || byDefinition)
-        {
-            if (const tolv::IParameter* parameter = parameters->GetParameterByName(m_keys[k]))
-                values[k] = Convert(*parameter, category.lookups[k]);
-        }
+            ReadByName(parameters, k, category.lookups[k], values[k]);
     }
     if (!needsUidScan)
         return;
-    for (const tolv::IParameter* parameter : parameters->GetAllParameters())
+    for (const tolv::IParameter* parameter : parameters)
     {
-        const tolv::UniIdentity uid = parameter->GetParameterDefinitionUid();
+        const Definition& definition = DefinitionOf(*parameter);
         for (std::size_t k = 0; k < m_keys.size(); ++k)
-            if (values[k].kind == OxDetailListValue::Empty && category.lookups[k].definitionUid == uid)
-                values[k] = Convert(*parameter, category.lookups[k]);
+            if (values[k].kind == OxDetailListValue::Empty &&
+                category.lookups[k].definition == definition.uid)
+                values[k] = Convert(*parameter, definition, category.lookups[k]);
     }
 }
 
-const OxDetailListValueReader::TypeValues&
-OxDetailListValueReader::ValuesOfType(const tolv::IElement& typeElement, const CategoryState& category)
+OxDetailListValueReader::TypeValues& OxDetailListValueReader::ValuesOf(TypeState& type,
+                                                                       const CategoryState& category)
 {
-    TypeState& type = TypeOf(&typeElement);
-    for (const TypeValues& entry : type.values)
+    for (TypeValues& entry : type.values)
         if (entry.category == &category)
             return entry;
-    TypeValues values{&category, std::vector<OxDetailListValue>(m_keys.size()),
-                      std::vector<OxDetailListValue>(m_keys.size())};
-    ReadParameters(typeElement.GetElementParameters(), category, Pass::Registered, values.registered);
-    if (category.anyByDefinition)
-        ReadParameters(typeElement.GetElementParameters(), category, Pass::ByName, values.byName);
+    TypeValues values{&category, {}, false, {}, {}};
+    for (const Source& source : m_sources)
+        values.constants.push_back(ConstantOf(source, category, type));
     type.values.push_back(std::move(values));
     return type.values.back();
 }
 
-void OxDetailListValueReader::ReadKeys(const tolv::IElement& element, const tolv::IElement* typeElement,
-                                       const CategoryState& category, Pass pass)
+OxDetailListValue OxDetailListValueReader::ConstantOf(const Source& source, const CategoryState& category,
+                                                      TypeState& type)
 {
-    ReadParameters(element.GetElementParameters(), category, pass, m_keyValues);
+    switch (source.kind)
+    {
+    case SourceKind::Count:
+        return OxDetailListValue::OfNumber(1.0);
+    case SourceKind::Category:
+        return OxDetailListValue::OfText(category.categoryName);
+    case SourceKind::SubCategory:
+        return OxDetailListValue::OfText(category.subCategoryName);
+    case SourceKind::FamilyName:
+        return OxDetailListValue::OfText(Named(type).familyName);
+    case SourceKind::TypeName:
+        return OxDetailListValue::OfText(Named(type).typeName);
+    default:
+        return OxDetailListValue();
+    }
+}
+
+const OxDetailListValueReader::TypeValues& OxDetailListValueReader::ReadType(const TypeState& type,
+                                                                             TypeValues& values)
+{
+    if (values.parametersRead)
+        return values;
+    values.parametersRead = true;
+    values.registered.assign(m_keys.size(), OxDetailListValue());
+    values.byName.assign(m_keys.size(), OxDetailListValue());
+    const Parameters parameters = ParametersOf(*type.element);
+    ReadParameters(parameters, *values.category, Pass::Registered, values.registered);
+    if (values.category->anyByDefinition)
+        ReadParameters(parameters, *values.category, Pass::ByName, values.byName);
+    return values;
+}
+
+void OxDetailListValueReader::ReadKeys(const Parameters& parameters, const TypeState& type,
+                                       TypeValues& typeValues, Pass pass)
+{
+    ReadParameters(parameters, *typeValues.category, pass, m_keyValues);
     const auto isEmpty = [](const OxDetailListValue& v) { return v.kind == OxDetailListValue::Empty; };
-    if (!typeElement || std::none_of(m_keyValues.begin(), m_keyValues.end(), isEmpty))
+    if (!type.element || std::none_of(m_keyValues.begin(), m_keyValues.end(), isEmpty))
         return;
-    const TypeValues& type = ValuesOfType(*typeElement, category);
-    const std::vector<OxDetailListValue>& typeValues =
-        pass == Pass::Registered ? type.registered : type.byName;
+    const TypeValues& read = ReadType(type, typeValues);
+    const std::vector<OxDetailListValue>& values = pass == Pass::Registered ? read.registered : read.byName;
     for (std::size_t k = 0; k < m_keys.size(); ++k)
         if (isEmpty(m_keyValues[k]))
-            m_keyValues[k] = typeValues[k];
+            m_keyValues[k] = values[k];
 }
 
 OxDetailListValue OxDetailListValueReader::Evaluate(const FormulaState& formula,
@@ -336,40 +429,37 @@ OxDetailListValue OxDetailListValueReader::Evaluate(const FormulaState& formula,
 
 void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<OxDetailListValue>& values)
 {
-    values.assign(m_sources.size(), OxDetailListValue());
     const tolv::IElementBasicInformation* information = element.GetBasicInformation();
     if (!information)
+    {
+        values.assign(m_sources.size(), OxDetailListValue());
         return;
+    }
     const CategoryState& category = StateOf(information->GetCategoryUid());
-    const tolv::IElement* typeElement = information->GetTypeElement();
+    TypeState& type = TypeOf(*information);
+    TypeValues& typeValues = ValuesOf(type, category);
     m_keyValues.assign(m_keys.size(), OxDetailListValue());
-    ReadKeys(element, typeElement, category, Pass::Registered);
+    const Parameters parameters = ParametersOf(element);
+    ReadKeys(parameters, type, typeValues, Pass::Registered);
     if (category.anyByDefinition)
-        ReadKeys(element, typeElement, category, Pass::ByName);
+        ReadKeys(parameters, type, typeValues, Pass::ByName);
     for (std::size_t k = 0; k < m_keys.size(); ++k)
         m_keyHits[k] += m_keyValues[k].kind != OxDetailListValue::Empty;
-    for (std::size_t s = 0; s < m_sources.size(); ++s)
+    values = typeValues.constants;
+    ReadElementSources(*information, values);
+}
+
+// In source order: a formula's operands are read before it.
+void OxDetailListValueReader::ReadElementSources(const tolv::IElementBasicInformation& information,
+                                                 std::vector<OxDetailListValue>& values)
+{
+    for (const std::size_t s : m_elementSources)
     {
         const Source& source = m_sources[s];
         switch (source.kind)
         {
-        case SourceKind::Count:
-            values[s] = OxDetailListValue::OfNumber(1.0);
-            break;
-        case SourceKind::Category:
-            values[s] = OxDetailListValue::OfText(category.categoryName);
-            break;
-        case SourceKind::SubCategory:
-            values[s] = OxDetailListValue::OfText(category.subCategoryName);
-            break;
-        case SourceKind::FamilyName:
-            values[s] = OxDetailListValue::OfText(TypeOf(typeElement).familyName);
-            break;
-        case SourceKind::TypeName:
-            values[s] = OxDetailListValue::OfText(TypeOf(typeElement).typeName);
-            break;
         case SourceKind::FlowSection:
-            values[s] = OxDetailListValue::OfText(m_texts.Intern(information->GetFlowSectionName()));
+            values[s] = OxDetailListValue::OfText(m_texts.Intern(information.GetFlowSectionName()));
             break;
         case SourceKind::Parameter:
             values[s] = m_keyValues[source.index];
@@ -377,8 +467,7 @@ void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<Ox
         case SourceKind::Formula:
             values[s] = Evaluate(m_formulas[source.index], values);
             break;
-        case SourceKind::SerialNumber:
-        case SourceKind::Nothing:
+        default:
             break;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ElementId.h"
 #include "OxDetailListBuildingOrder.h"
 #include "OxDetailListFormula.h"
+#include "OxDetailListRecentMap.h"
 #include "OxDetailListValue.h"
 #include "UniIdentity.h"
 
@@ -18,6 +20,7 @@ class IElement;
 class IElementBasicInformation;
 class IElementParameters;
 class IParameter;
+class IParameterDefinition;
 } // namespace tolv
 
 namespace ox
@@ -86,6 +89,7 @@ private:
     struct Lookup
     {
         tolv::UniIdentity definitionUid; // invalid: by name
+        std::uint32_t definition = 0;    // its UidIdOf
         bool showsEnumText = false;
     };
     struct CategoryState
@@ -102,9 +106,13 @@ private:
         Registered,
         ByName
     };
+    // What the instances of a type in one category show alike, and the type's parameter values
+    // as they look them up (read when an instance lacks a key).
     struct TypeValues
     {
         const CategoryState* category;
+        std::vector<OxDetailListValue> constants; // per source; empty where elements differ
+        bool parametersRead = false;
         std::vector<OxDetailListValue> registered;
         std::vector<OxDetailListValue> byName;
     };
@@ -112,22 +120,45 @@ private:
     // of each category look them up.
     struct TypeState
     {
+        const tolv::IElement* element = nullptr;
+        bool named = false;
         std::uint32_t typeName = 0;
         std::uint32_t familyName = 0;
         std::vector<TypeValues> values;
     };
+    // A parameter's name, definition and storage type are its definition's, so they are
+    // found once per definition.
+    struct Definition
+    {
+        std::uint32_t uid;   // UidIdOf its definition's uid
+        std::size_t nameKey; // the key of the parameter's name, or m_keys.size()
+        int storageType;
+    };
+    using Parameters = std::vector<const tolv::IParameter*>;
 
     std::size_t AddSource(SourceKind kind, const std::wstring& key, std::size_t index);
+    std::size_t PushSource(SourceKind kind, const std::wstring& key, std::size_t index);
     CategoryState& StateOf(const tolv::UniIdentity& categoryUid);
-    Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key) const;
-    TypeState& TypeOf(const tolv::IElement* typeElement);
+    Lookup MakeLookup(const tolv::UniIdentity& categoryUid, const std::wstring& key);
+    // Small numbers for the uids of definitions (0 for the invalid one): cheaper to compare.
+    std::uint32_t UidIdOf(const tolv::UniIdentity& uid);
+    TypeState& TypeOf(const tolv::IElementBasicInformation& information);
+    const TypeState& Named(TypeState& type);
     std::uint32_t FamilyNameOf(const tolv::IElementBasicInformation& typeInformation);
-    const TypeValues& ValuesOfType(const tolv::IElement& typeElement, const CategoryState& category);
-    void ReadParameters(const tolv::IElementParameters* parameters, const CategoryState& category, Pass pass,
+    TypeValues& ValuesOf(TypeState& type, const CategoryState& category);
+    OxDetailListValue ConstantOf(const Source& source, const CategoryState& category, TypeState& type);
+    const TypeValues& ReadType(const TypeState& type, TypeValues& values);
+    const Definition& DefinitionOf(const tolv::IParameter& parameter);
+    static Parameters ParametersOf(const tolv::IElement& element);
+    void ReadByName(const Parameters& parameters, std::size_t key, const Lookup& lookup,
+                    OxDetailListValue& value);
+    void ReadParameters(const Parameters& parameters, const CategoryState& category, Pass pass,
                         std::vector<OxDetailListValue>& values);
-    void ReadKeys(const tolv::IElement& element, const tolv::IElement* typeElement,
-                  const CategoryState& category, Pass pass);
-    OxDetailListValue Convert(const tolv::IParameter& parameter, const Lookup& lookup);
+    void ReadKeys(const Parameters& parameters, const TypeState& type, TypeValues& typeValues, Pass pass);
+    void ReadElementSources(const tolv::IElementBasicInformation& information,
+                            std::vector<OxDetailListValue>& values);
+    OxDetailListValue Convert(const tolv::IParameter& parameter, const Definition& definition,
+                              const Lookup& lookup);
     OxDetailListValue Evaluate(const FormulaState& formula, const std::vector<OxDetailListValue>& values);
     std::uint32_t NameOfCategory(const tolv::UniIdentity& categoryUid) const;
 
@@ -136,13 +167,16 @@ private:
     OxDetailListTextPool& m_texts;
     OxDetailListWarnings& m_warnings;
     std::vector<Source> m_sources;
+    std::vector<std::size_t> m_elementSources; // those not alike for a type's instances
     std::vector<std::wstring> m_keys;
     std::vector<std::size_t> m_keyHits;
     std::vector<FormulaState> m_formulas;
     // A few dozen categories at most: a plain list, the last one found first.
     std::vector<std::pair<tolv::UniIdentity, std::unique_ptr<CategoryState>>> m_categories;
     std::size_t m_lastCategory = 0;
-    std::unordered_map<const tolv::IElement*, TypeState> m_types;
+    OxDetailListRecentMap<tolv::ElementId, TypeState> m_types; // by type element id
+    OxDetailListRecentMap<const tolv::IParameterDefinition*, Definition> m_definitions;
+    std::unordered_map<tolv::UniIdentity, std::uint32_t, tolv::UniIdentityHash> m_uidIds;
     // Family names by the names of their family types; read from the document when first needed.
     std::unique_ptr<std::unordered_map<std::wstring, std::wstring>> m_familiesByTypeName;
     std::vector<OxDetailListValue> m_keyValues;

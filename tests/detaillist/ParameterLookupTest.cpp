@@ -24,6 +24,18 @@ const tolv::UniIdentity FamilyWidth{tolv::GUID{0xB0000001, 0x1111, 0x2222, {1, 2
 const ColumnSpec Width{L"宽度", 3, P::PARAM_WIDTH, false};
 const ColumnSpec TypeName{L"类型名称", 4, {}, false};
 
+// A list of the categories with a row per element and no total row.
+Grid UnmergedList(DetailListTestModel& model, const std::vector<tolv::UniIdentity>& categories,
+                  const std::vector<ColumnSpec>& columns)
+{
+    TemplateSpec definition;
+    definition.categories = categories;
+    definition.columns = columns;
+    definition.merge = false;
+    definition.totalRow = false;
+    return ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
+}
+
 struct LookupCase
 {
     const char* name;
@@ -59,12 +71,7 @@ TEST(ParameterLookupTest, TheRegisteredDefinitionWinsThenTheNameOnTheElementThen
         DetailListTestModel model;
         const tolv::ElementId type = model.AddType(T::BICU_NEW_DOOR, L"M1021", c.onType);
         model.AddInstance(T::BICU_NEW_DOOR, type, tolv::ElementId::InvalidID, L"", c.onInstance);
-        TemplateSpec definition;
-        definition.categories = {T::BICU_NEW_DOOR};
-        definition.columns = {TypeName, Width};
-        definition.merge = false;
-        definition.totalRow = false;
-        const Grid grid = ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
+        const Grid grid = UnmergedList(model, {T::BICU_NEW_DOOR}, {TypeName, Width});
         ASSERT_EQ(grid.size(), 3u);
         EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"M1021", c.shown}));
     }
@@ -95,6 +102,48 @@ TEST(ParameterLookupTest, GenericElementsOfTheChosenCategoryCountWithTheirOwnPar
                           {L"塔吊", L"3.00", L"2"},
                           {L"施工电梯", L"4.00", L"1"},
                           {L"合计", L"7.00", L"3"}}));
+}
+
+// What a type gives its instances is kept per type and category: one type's instances in two
+// categories, interleaved, each show their own category and what the type gives it (rows in
+// the order of the columns).
+TEST(ParameterLookupTest, OneTypesInstancesInTwoCategoriesShowEachTheirOwn)
+{
+    DetailListTestModel model;
+    const tolv::ElementId type = model.AddType(T::BICU_NEW_DOOR, L"M1021", {Number(P::PARAM_WIDTH, 900)});
+    for (int i = 0; i < 4; ++i)
+        model.AddInstance(i % 2 ? T::BICU_NEW_WINDOW : T::BICU_NEW_DOOR, type, tolv::ElementId::InvalidID,
+                          L"",
+                          i == 3 ? std::vector<ParameterValue>{Number(P::PARAM_WIDTH, 1500)}
+                                 : std::vector<ParameterValue>{});
+    const Grid grid = UnmergedList(model, {T::BICU_NEW_DOOR, T::BICU_NEW_WINDOW},
+                                   {{L"类别", 4, {}, false}, TypeName, Width});
+    ASSERT_EQ(grid.size(), 6u);
+    EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"窗", L"M1021", L"900.00"}));
+    EXPECT_EQ(grid[3], (std::vector<std::wstring>{L"窗", L"M1021", L"1500.00"}));
+    EXPECT_EQ(grid[4], (std::vector<std::wstring>{L"门", L"M1021", L"900.00"}));
+    EXPECT_EQ(grid[5], (std::vector<std::wstring>{L"门", L"M1021", L"900.00"}));
+}
+
+// Parameters are matched by their definition once per update: an element with two
+// parameters of the column's name under other definitions shows the first, as a lookup by
+// name does, and one without its type's parameter still shows the type's (rows by width).
+TEST(ParameterLookupTest, TheFirstParameterOfTheNameDecides)
+{
+    const tolv::UniIdentity otherWidth{tolv::GUID{0xB0000002, 0x1111, 0x2222, {1, 2, 3, 4, 5, 6, 7, 8}}};
+    DetailListTestModel model;
+    const tolv::ElementId type =
+        model.AddType(T::BICU_NEW_DOOR, L"M1021", {Custom(FamilyWidth, L"宽度", 5, 1200)});
+    model.AddInstance(T::BICU_NEW_DOOR, type, tolv::ElementId::InvalidID, L"",
+                      {Custom(FamilyWidth, L"宽度", 5, 700), Custom(otherWidth, L"宽度", 5, 650)});
+    model.AddInstance(T::BICU_NEW_DOOR, type, tolv::ElementId::InvalidID, L"",
+                      {Custom(otherWidth, L"宽度", 5, 600), Custom(FamilyWidth, L"宽度", 5, 750)});
+    model.AddInstance(T::BICU_NEW_DOOR, type, tolv::ElementId::InvalidID, L"", {});
+    const Grid grid = UnmergedList(model, {T::BICU_NEW_DOOR}, {TypeName, Width});
+    ASSERT_EQ(grid.size(), 5u);
+    EXPECT_EQ(grid[2][1], L"600.00");
+    EXPECT_EQ(grid[3][1], L"700.00");
+    EXPECT_EQ(grid[4][1], L"1200.00");
 }
 
 } // namespace
