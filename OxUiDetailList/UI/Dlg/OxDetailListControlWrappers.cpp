@@ -28,11 +28,14 @@ bool IsToggledFontStyleBit(int styleBit)
 
 } // namespace
 
-template <typename Derived, typename AxContainer>
-OxDetailListControlWrappers<Derived, AxContainer>::SharedArgumentValues::SharedArgumentValues()
+void OxSharedIntArguments::MakeBlock(std::size_t block)
 {
-    for (int value = 0; value < SmallIntCount; ++value)
-        smallInts[static_cast<std::size_t>(value)] = QVariant(value);
+    if (block >= m_blocks.size())
+        m_blocks.resize(block + 1);
+    m_blocks[block] = std::make_unique<Block>();
+    const int first = static_cast<int>(block) * BlockSize;
+    for (int i = 0; i < BlockSize; ++i)
+        (*m_blocks[block])[static_cast<std::size_t>(i)] = QVariant(first + i);
 }
 
 #define OX_WRAPPERS(Result)                                                                                  \
