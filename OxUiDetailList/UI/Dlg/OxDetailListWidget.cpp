@@ -44,6 +44,36 @@ std::wstring ExportFileNameOf(const std::wstring& tableName)
     return name.toStdWString();
 }
 
+// The text last written to each column, made once: a schedule repeats its group values down
+// the rows, and the cells that repeat it share it.
+class ColumnTexts
+{
+public:
+    const QString& Of(int column, const std::wstring& text)
+    {
+        const std::size_t k = static_cast<std::size_t>(column);
+        if (k >= m_lastByColumn.size())
+            m_lastByColumn.resize(k + 1);
+        Last& last = m_lastByColumn[k];
+        if (!last.made || last.text != text)
+        {
+            last.text = text;
+            last.shared = QString::fromStdWString(text);
+            last.made = true;
+        }
+        return last.shared;
+    }
+
+private:
+    struct Last
+    {
+        bool made = false;
+        std::wstring text;
+        QString shared;
+    };
+    std::vector<Last> m_lastByColumn;
+};
+
 } // namespace
 
 OxDetailListWidget::OxDetailListWidget(IOxDetailListTable* pTable, QWidget* pParent)
@@ -151,10 +181,11 @@ void OxDetailListWidget::WriteCells(int cellCount)
 {
     // One record for every cell: the table fills each of its fields.
     OxDetailListTableCellInfo cell;
+    ColumnTexts texts;
     for (int i = 0; i < cellCount; ++i)
     {
         m_pDetailListTable->GetCellInfo(i, cell);
-        S(cell.firstColumn, cell.firstRow, 0, QString::fromStdWString(cell.text));
+        S(cell.firstColumn, cell.firstRow, 0, texts.Of(cell.firstColumn, cell.text));
         SetCellAlign(cell.firstColumn, cell.firstRow, 0, cell.alignment);
         MergeCells(cell.firstColumn, cell.firstRow, cell.lastColumn, cell.lastRow);
     }
