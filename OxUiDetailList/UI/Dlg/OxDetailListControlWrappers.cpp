@@ -28,14 +28,12 @@ bool IsToggledFontStyleBit(int styleBit)
 
 } // namespace
 
-void OxSharedIntArguments::MakeBlock(std::size_t block)
+std::unique_ptr<OxSharedIntArguments::Block> OxSharedIntArguments::MadeBlock(int index)
 {
-    if (block >= m_blocks.size())
-        m_blocks.resize(block + 1);
-    m_blocks[block] = std::make_unique<Block>();
-    const int first = static_cast<int>(block) * BlockSize;
+    auto block = std::make_unique<Block>();
     for (int i = 0; i < BlockSize; ++i)
-        (*m_blocks[block])[static_cast<std::size_t>(i)] = QVariant(first + i);
+        (*block)[static_cast<std::size_t>(i)] = QVariant(index * BlockSize + i);
+    return block;
 }
 
 #define OX_WRAPPERS(Result)                                                                                  \

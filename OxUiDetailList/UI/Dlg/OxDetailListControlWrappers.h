@@ -10,7 +10,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace ox
 {
@@ -25,10 +24,10 @@ public:
     {
         if (value < 0 || value >= BlockSize * MaxBlocks)
             return nullptr;
-        const std::size_t block = static_cast<std::size_t>(value / BlockSize);
-        if (block >= m_blocks.size() || !m_blocks[block])
-            MakeBlock(block);
-        return &(*m_blocks[block])[static_cast<std::size_t>(value % BlockSize)];
+        std::unique_ptr<Block>& block = m_blocks[static_cast<std::size_t>(value / BlockSize)];
+        if (!block)
+            block = MadeBlock(value / BlockSize);
+        return &(*block)[static_cast<std::size_t>(value % BlockSize)];
     }
 
 private:
@@ -37,9 +36,9 @@ private:
     static constexpr int MaxBlocks = 1024;
     using Block = std::array<QVariant, BlockSize>;
 
-    void MakeBlock(std::size_t block);
+    static std::unique_ptr<Block> MadeBlock(int index);
 
-    std::vector<std::unique_ptr<Block>> m_blocks;
+    std::array<std::unique_ptr<Block>, MaxBlocks> m_blocks;
 };
 
 // The requests to the spreadsheet control that the widget and its windowless twin share,
