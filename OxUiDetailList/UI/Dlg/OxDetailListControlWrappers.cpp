@@ -28,11 +28,21 @@ bool IsToggledFontStyleBit(int styleBit)
 
 } // namespace
 
+OxSharedIntArguments::OxSharedIntArguments()
+{
+    Fill(m_first, 0);
+}
+
+void OxSharedIntArguments::Fill(Block& block, int index)
+{
+    for (int i = 0; i < BlockSize; ++i)
+        block[static_cast<std::size_t>(i)] = QVariant(index * BlockSize + i);
+}
+
 std::unique_ptr<OxSharedIntArguments::Block> OxSharedIntArguments::MadeBlock(int index)
 {
     auto block = std::make_unique<Block>();
-    for (int i = 0; i < BlockSize; ++i)
-        (*block)[static_cast<std::size_t>(i)] = QVariant(index * BlockSize + i);
+    Fill(*block, index);
     return block;
 }
 

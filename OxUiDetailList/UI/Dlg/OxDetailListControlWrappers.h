@@ -20,8 +20,13 @@ namespace ox
 class OxSharedIntArguments
 {
 public:
+    OxSharedIntArguments();
+
     const QVariant* Find(int value)
     {
+        // Columns, sheets, styles and the first rows: most arguments, found without a look-up.
+        if (value >= 0 && value < BlockSize)
+            return &m_first[static_cast<std::size_t>(value)];
         if (value < 0 || value >= BlockSize * MaxBlocks)
             return nullptr;
         std::unique_ptr<Block>& block = m_blocks[static_cast<std::size_t>(value / BlockSize)];
@@ -36,8 +41,11 @@ private:
     static constexpr int MaxBlocks = 1024;
     using Block = std::array<QVariant, BlockSize>;
 
+    static void Fill(Block& block, int index);
     static std::unique_ptr<Block> MadeBlock(int index);
 
+    Block m_first;
+    // Each block after the first once it is needed.
     std::array<std::unique_ptr<Block>, MaxBlocks> m_blocks;
 };
 
