@@ -10,6 +10,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <vector>
 
 namespace ox
@@ -51,7 +52,8 @@ class ColumnTexts
 public:
     const QString& Of(int column, const std::wstring& text)
     {
-        const std::size_t k = static_cast<std::size_t>(column);
+        // Columns before the first share a place: the place only decides what is shared.
+        const std::size_t k = static_cast<std::size_t>(std::max(column, 0));
         if (k >= m_lastByColumn.size())
             m_lastByColumn.resize(k + 1);
         Last& last = m_lastByColumn[k];
