@@ -627,6 +627,18 @@ TEST_F(ControlWrappersTest, TheBestFitSizesEveryLineOfTheRangeAndPadsTheColumns)
     EXPECT_TRUE(WarningLog::Messages().empty());
 }
 
+TEST_F(ControlWrappersTest, EveryIntArgumentArrivesAsItsOwnNumberWhereverItLies)
+{
+    const std::vector<int> values{-1, 0, 1023, 1024, 20031, 1048575, 1048576, 16777215, 3, 20031};
+    QStringList expected;
+    for (int value : values)
+    {
+        m_pWidget->InsertRow(value, 2, 0);
+        expected << QStringLiteral("InsertRow(int,int,int) %1,2,0").arg(value);
+    }
+    EXPECT_EQ(RequestLines(Log()), expected);
+}
+
 // The windowless twin on a recording control.
 class ControlObjectTest : public ::testing::Test
 {

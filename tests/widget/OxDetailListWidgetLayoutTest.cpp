@@ -143,4 +143,26 @@ TEST_F(WidgetLayoutTest, EveryUpdateStartsByRemovingTheSheets)
     EXPECT_FALSE(lines.contains("S(int,int,int,string) 1,1,0,\"旧\""));
 }
 
+TEST_F(WidgetLayoutTest, EachCellGetsItsOwnTextWhereTextsRepeatDownAColumnOrAcrossTheRow)
+{
+    FakeDetailListTable table;
+    table.rowCount = 4;
+    table.columnCount = 2;
+    table.cells = {{L"一层", 1, 1, 1, 1, 36}, {L"一层", 1, 1, 2, 2, 36}, {L"一层", 2, 2, 1, 1, 36},
+                   {L"", 2, 2, 2, 2, 36},     {L"二层", 3, 3, 1, 1, 36}, {L"", 3, 3, 2, 2, 36},
+                   {L"一层", 4, 4, 1, 1, 36}, {L"一层", 4, 4, 2, 2, 36}};
+    ox::OxDetailListWidget widget(&table, nullptr);
+    QStringList texts;
+    for (const QString& line : RequestLines(Log()))
+    {
+        if (line.startsWith("S("))
+            texts << line;
+    }
+    EXPECT_EQ(texts,
+              (QStringList{"S(int,int,int,string) 1,1,0,\"一层\"", "S(int,int,int,string) 2,1,0,\"一层\"",
+                           "S(int,int,int,string) 1,2,0,\"一层\"", "S(int,int,int,string) 2,2,0,\"\"",
+                           "S(int,int,int,string) 1,3,0,\"二层\"", "S(int,int,int,string) 2,3,0,\"\"",
+                           "S(int,int,int,string) 1,4,0,\"一层\"", "S(int,int,int,string) 2,4,0,\"一层\""}));
+}
+
 } // namespace

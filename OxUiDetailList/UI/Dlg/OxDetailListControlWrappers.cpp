@@ -28,11 +28,22 @@ bool IsToggledFontStyleBit(int styleBit)
 
 } // namespace
 
-template <typename Derived, typename AxContainer>
-OxDetailListControlWrappers<Derived, AxContainer>::SharedArgumentValues::SharedArgumentValues()
+OxSharedIntArguments::OxSharedIntArguments()
 {
-    for (int value = 0; value < SmallIntCount; ++value)
-        smallInts[static_cast<std::size_t>(value)] = QVariant(value);
+    Fill(m_first, 0);
+}
+
+void OxSharedIntArguments::Fill(Block& block, int index)
+{
+    for (int i = 0; i < BlockSize; ++i)
+        block[static_cast<std::size_t>(i)] = QVariant(index * BlockSize + i);
+}
+
+std::unique_ptr<OxSharedIntArguments::Block> OxSharedIntArguments::MadeBlock(int index)
+{
+    auto block = std::make_unique<Block>();
+    Fill(*block, index);
+    return block;
 }
 
 #define OX_WRAPPERS(Result)                                                                                  \

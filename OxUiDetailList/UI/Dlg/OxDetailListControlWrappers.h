@@ -8,10 +8,46 @@
 #include <QVariant>
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace ox
 {
+
+// Int arguments made once each and kept, in blocks made on first use; null for a value
+// beyond them. Making and dropping a QVariant per argument costs nearly as much as the
+// control's own work for the request.
+class OxSharedIntArguments
+{
+public:
+    OxSharedIntArguments();
+
+    const QVariant* Find(int value)
+    {
+        // Columns, sheets, styles and the first rows: most arguments, found without a look-up.
+        if (value >= 0 && value < BlockSize)
+            return &m_first[static_cast<std::size_t>(value)];
+        if (value < 0 || value >= BlockSize * MaxBlocks)
+            return nullptr;
+        std::unique_ptr<Block>& block = m_blocks[static_cast<std::size_t>(value / BlockSize)];
+        if (!block)
+            block = MadeBlock(value / BlockSize);
+        return &(*block)[static_cast<std::size_t>(value % BlockSize)];
+    }
+
+private:
+    static constexpr int BlockSize = 1024;
+    // Row numbers up to a million; larger values (colours) are made for each request.
+    static constexpr int MaxBlocks = 1024;
+    using Block = std::array<QVariant, BlockSize>;
+
+    static void Fill(Block& block, int index);
+    static std::unique_ptr<Block> MadeBlock(int index);
+
+    Block m_first;
+    // Each block after the first once it is needed.
+    std::array<std::unique_ptr<Block>, MaxBlocks> m_blocks;
+};
 
 // The requests to the spreadsheet control that the widget and its windowless twin share,
 // each sent by its signature text. AxContainer is the container that hosts the control;
@@ -104,14 +140,14 @@ public:
 
 protected:
     // One request in the value form: each argument as a QVariant, the positions after them
-    // invalid. A layout sends over a million requests, most of them with small numbers: those
-    // and the invalid values are made once and shared.
+    // invalid. A layout sends over a million requests, nearly all of them with row and column
+    // numbers: those and the invalid values are made once and shared.
     template <typename... Args> QVariant Send(const char* signature, const Args&... args)
     {
         // Made on demand only: clearing a place for each argument would cost more than the rest.
         [[maybe_unused]] QVarLengthArray<QVariant, 8> made;
         std::array<const QVariant*, 8> places;
-        places.fill(&SharedValues().none);
+        places.fill(&NoArgument());
         [[maybe_unused]] std::size_t i = 0;
         ((places[i++] = PlaceOf(args, made)), ...);
         return this->dynamicCall(signature, *places[0], *places[1], *places[2], *places[3], *places[4],
@@ -127,26 +163,14 @@ protected:
     bool FitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn, int widthPadding);
 
 private:
-    struct SharedArgumentValues
+    static const QVariant& NoArgument()
     {
-        static constexpr int SmallIntCount = 1024;
-        SharedArgumentValues();
-        QVariant none;
-        std::array<QVariant, SmallIntCount> smallInts;
-    };
-    static const SharedArgumentValues& SharedValues()
-    {
-        static const SharedArgumentValues values;
-        return values;
+        static const QVariant none;
+        return none;
     }
-    static const QVariant* SharedArgument(int value)
-    {
-        return value >= 0 && value < SharedArgumentValues::SmallIntCount
-                   ? &SharedValues().smallInts[static_cast<std::size_t>(value)]
-                   : nullptr;
-    }
-    template <typename T> static const QVariant* SharedArgument(const T&) { return nullptr; }
-    template <typename T> static const QVariant* PlaceOf(const T& value, QVarLengthArray<QVariant, 8>& made)
+    const QVariant* SharedArgument(int value) { return m_intArguments.Find(value); }
+    template <typename T> const QVariant* SharedArgument(const T&) { return nullptr; }
+    template <typename T> const QVariant* PlaceOf(const T& value, QVarLengthArray<QVariant, 8>& made)
     {
         if (const QVariant* shared = SharedArgument(value))
             return shared;
@@ -164,6 +188,8 @@ private:
     // Applies `apply` (column, row, sheet) to each selected cell of the current sheet.
     template <typename Apply> void ForEachSelectedCell(Apply apply);
     Derived& Self() { return static_cast<Derived&>(*this); }
+
+    OxSharedIntArguments m_intArguments;
 };
 
 } // namespace ox

@@ -10,6 +10,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <vector>
 
 namespace ox
@@ -43,6 +44,37 @@ std::wstring ExportFileNameOf(const std::wstring& tableName)
         name += ExcelSuffix;
     return name.toStdWString();
 }
+
+// The text last written to each column, made once: a schedule repeats its group values down
+// the rows, and the cells that repeat it share it.
+class ColumnTexts
+{
+public:
+    const QString& Of(int column, const std::wstring& text)
+    {
+        // Columns before the first share a place: the place only decides what is shared.
+        const std::size_t k = static_cast<std::size_t>(std::max(column, 0));
+        if (k >= m_lastByColumn.size())
+            m_lastByColumn.resize(k + 1);
+        Last& last = m_lastByColumn[k];
+        if (!last.made || last.text != text)
+        {
+            last.text = text;
+            last.shared = QString::fromStdWString(text);
+            last.made = true;
+        }
+        return last.shared;
+    }
+
+private:
+    struct Last
+    {
+        bool made = false;
+        std::wstring text;
+        QString shared;
+    };
+    std::vector<Last> m_lastByColumn;
+};
 
 } // namespace
 
@@ -151,10 +183,11 @@ void OxDetailListWidget::WriteCells(int cellCount)
 {
     // One record for every cell: the table fills each of its fields.
     OxDetailListTableCellInfo cell;
+    ColumnTexts texts;
     for (int i = 0; i < cellCount; ++i)
     {
         m_pDetailListTable->GetCellInfo(i, cell);
-        S(cell.firstColumn, cell.firstRow, 0, QString::fromStdWString(cell.text));
+        S(cell.firstColumn, cell.firstRow, 0, texts.Of(cell.firstColumn, cell.text));
         SetCellAlign(cell.firstColumn, cell.firstRow, 0, cell.alignment);
         MergeCells(cell.firstColumn, cell.firstRow, cell.lastColumn, cell.lastRow);
     }
