@@ -59,7 +59,7 @@ Document::~Document()
     m_processors.clear();
     m_byCategory.clear();
     m_order.clear();
-    m_elements.clear();
+    m_elements.Clear();
 }
 
 void Document::Clear()
@@ -68,7 +68,7 @@ void Document::Clear()
     m_transaction.reset();
     m_byCategory.clear();
     m_order.clear();
-    m_elements.clear();
+    m_elements.Clear();
     m_categories = CategoryLibrary();
     m_parameterDefinitions = ParameterDefinitionLibrary();
     m_nextId = 1;
@@ -77,13 +77,13 @@ void Document::Clear()
 
 void Document::Reserve(std::size_t elementCount)
 {
-    m_elements.reserve(elementCount);
+    m_elements.Reserve(elementCount);
     m_order.reserve(elementCount);
 }
 
 bool Document::IsEmpty() const
 {
-    return m_elements.empty() && m_categories.GetAllCategories().empty() &&
+    return m_elements.Empty() && m_categories.GetAllCategories().empty() &&
            m_parameterDefinitions.GetCount() == 0;
 }
 
@@ -95,8 +95,7 @@ IElement* Document::GetElement(const ElementId& id) const
 
 Element* Document::FindElement(const ElementId& id) const
 {
-    const auto found = m_elements.find(id.AsInt64());
-    return found == m_elements.end() ? nullptr : found->second.get();
+    return m_elements.Find(id.AsInt64());
 }
 
 std::vector<IElement*> Document::GetElementsByCategory(const UniIdentity& categoryUid) const
@@ -169,7 +168,7 @@ Element* Document::AddElement(ElementKind kind, const UniIdentity& categoryUid, 
         return nullptr;
     }
     const ElementId newId = id.IsValid() ? id : ElementId(m_nextId);
-    if (m_elements.count(newId.AsInt64()))
+    if (m_elements.Contains(newId.AsInt64()))
         return nullptr;
     m_nextId = std::max(m_nextId, newId.AsInt64() + 1);
     std::unique_ptr<Element> element = MakeElement(kind, categoryUid, newId);
@@ -234,16 +233,14 @@ void Document::Insert(std::unique_ptr<Element> element)
     Element* raw = element.get();
     InsertOrdered(m_order, raw);
     InsertOrdered(m_byCategory[raw->GetCategoryUid()], raw);
-    m_elements.emplace(raw->GetId().AsInt64(), std::move(element));
+    m_elements.Insert(std::move(element));
 }
 
 std::unique_ptr<Element> Document::Remove(const ElementId& id)
 {
-    const auto found = m_elements.find(id.AsInt64());
-    if (found == m_elements.end())
+    std::unique_ptr<Element> element = m_elements.Take(id.AsInt64());
+    if (!element)
         return nullptr;
-    std::unique_ptr<Element> element = std::move(found->second);
-    m_elements.erase(found);
     EraseOrdered(m_order, element.get());
     EraseOrdered(m_byCategory[element->GetCategoryUid()], element.get());
     return element;

@@ -2,6 +2,7 @@
 
 #include "CategoryLibrary.h"
 #include "Element.h"
+#include "ElementIndex.h"
 #include "IDocument.h"
 #include "IEndOfTransactionProcessor.h"
 #include "ParameterDefinitionLibrary.h"
@@ -28,7 +29,7 @@ public:
     IElement* GetElement(const ElementId& id) const override;
     std::vector<IElement*> GetElementsByCategory(const UniIdentity& categoryUid) const override;
     std::vector<IElement*> GetAllElements() const override;
-    std::size_t GetElementCount() const override { return m_elements.size(); }
+    std::size_t GetElementCount() const override { return m_elements.Size(); }
     bool DeleteElement(const ElementId& id, int flags) override;
 
     RuntimeId GetRuntimeId() const override { return m_runtimeId; }
@@ -115,7 +116,7 @@ private:
     Int64 m_nextSequence = 0;
     CategoryLibrary m_categories;
     ParameterDefinitionLibrary m_parameterDefinitions;
-    std::unordered_map<Int64, std::unique_ptr<Element>> m_elements;
+    ElementIndex m_elements;
     std::vector<Element*> m_order;
     std::unordered_map<UniIdentity, std::vector<Element*>, UniIdentityHash> m_byCategory;
     std::map<int, std::vector<WeakPtr<IElementsChangeEventHandler>>> m_changeHandlers;
