@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace ox
@@ -232,7 +233,16 @@ void GatherInParts(const Walk& walk, std::size_t partCount, const OxDetailListRo
     { walk.Run(elementCount * p / partCount, elementCount * (p + 1) / partCount, parts[p]->gathered); };
     std::vector<std::thread> threads;
     for (std::size_t p = 1; p < partCount; ++p)
-        threads.emplace_back(run, p);
+    {
+        try
+        {
+            threads.emplace_back(run, p);
+        }
+        catch (const std::system_error&)
+        {
+            run(p); // no thread to be had: the part is read here, with the same result
+        }
+    }
     run(0);
     for (std::thread& thread : threads)
         thread.join();
