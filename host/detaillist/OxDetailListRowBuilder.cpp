@@ -104,7 +104,10 @@ void OxDetailListRowBuilder::Accumulate(std::size_t group, const std::vector<OxD
     {
         const Sum addend = AddendOf(values[m_plan.sumSources[slot]]);
         if (m_defersSums)
-            m_deferredAddends.push_back(addend);
+        {
+            m_deferredAddends.push_back(addend.value);
+            m_deferredCounts.push_back(addend.hasNumber);
+        }
         else
             AddToSum(group, slot, addend);
     }
@@ -170,8 +173,11 @@ void OxDetailListRowBuilder::Merge(const OxDetailListRowBuilder& part,
     const std::size_t sumCount = m_plan.sumSources.size();
     for (std::size_t element = 0; element < part.m_deferredGroups.size(); ++element)
         for (std::size_t slot = 0; slot < sumCount; ++slot)
+        {
+            const std::size_t at = element * sumCount + slot;
             AddToSum(groups[part.m_deferredGroups[element]], slot,
-                     part.m_deferredAddends[element * sumCount + slot]);
+                     {part.m_deferredAddends[at], part.m_deferredCounts[at]});
+        }
 }
 
 int OxDetailListRowBuilder::Compare(const OxDetailListValue& a, const OxDetailListValue& b) const

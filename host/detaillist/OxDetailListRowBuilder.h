@@ -109,7 +109,8 @@ private:
     std::uint64_t m_totalCount = 0;
     bool m_defersSums = false;
     std::vector<std::uint32_t> m_deferredGroups; // per element added
-    std::vector<Sum> m_deferredAddends;          // elements added x sum slots
+    std::vector<double> m_deferredAddends;       // elements added x sum slots
+    std::vector<bool> m_deferredCounts;          // whether each of them adds anything
     std::vector<Row> m_rows;
     std::vector<Sum> m_subtotalSums;              // subtotals x sum slots
     std::vector<OxDetailListValue> m_levelValues; // per subtotal
