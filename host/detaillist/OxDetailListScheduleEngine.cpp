@@ -157,6 +157,7 @@ private:
 // many elements counted.
 struct Gathered
 {
+    const OxDetailListElementCollector& collector;
     OxDetailListTextPool& texts;
     OxDetailListValueReader& reader;
     OxDetailListRowBuilder& rows;
@@ -168,7 +169,6 @@ struct Gathered
 struct Walk
 {
     const tolv::IDocument& document;
-    const OxDetailListElementCollector& collector;
     const OxDetailListFilter& filter;
     bool ordersByBuilding;
 
@@ -181,7 +181,7 @@ struct Walk
             if (ordersByBuilding)
                 if (const ILevel* storey = OxDetailListBuildingOrder::StoreyOf(element))
                     gathered.storeys.push_back(storey);
-            if (!collector.Admits(element))
+            if (!gathered.collector.Admits(element))
                 continue;
             ++gathered.counted;
             gathered.reader.Read(element, values);
@@ -194,14 +194,14 @@ struct Walk
 // A part of the elements read beside the others, into texts, warnings and groups of its own.
 struct Part
 {
-    Part(const OxDetailListTextPool& sharedTexts, const OxDetailListValueReader& configured,
-         const OxDetailListRowBuilder::Plan& plan)
-        : texts(sharedTexts), reader(configured, texts, warnings),
-          rows(plan, texts, warnings), gathered{texts, reader, rows, {}, 0}
+    Part(const Gathered& shared, const OxDetailListRowBuilder::Plan& plan)
+        : collector(shared.collector), texts(shared.texts), reader(shared.reader, texts, warnings),
+          rows(plan, texts, warnings), gathered{collector, texts, reader, rows, {}, 0}
     {
         rows.DeferSums();
     }
 
+    OxDetailListElementCollector collector;
     OxDetailListTextPool texts;
     OxDetailListWarnings warnings;
     OxDetailListValueReader reader;
@@ -209,12 +209,10 @@ struct Part
     Gathered gathered;
 };
 
-// Scopes other than the whole project keep caches of their own while admitting: those are
-// read in one pass. The parts do not depend on the machine, so neither can the result.
-std::size_t PartCountOf(std::size_t elementCount, std::size_t elementsPerPart,
-                        const OxDetailListElementCollector& collector)
+// The parts do not depend on the machine, so neither can the result.
+std::size_t PartCountOf(std::size_t elementCount, std::size_t elementsPerPart)
 {
-    if (!collector.IsWholeProject() || elementsPerPart == 0)
+    if (elementsPerPart == 0)
         return 1;
     return std::min(MaxParts, (elementCount + elementsPerPart - 1) / elementsPerPart);
 }
@@ -227,7 +225,7 @@ void GatherInParts(const Walk& walk, std::size_t partCount, const OxDetailListRo
     const std::size_t shared = gathered.texts.GetCount();
     std::vector<std::unique_ptr<Part>> parts;
     for (std::size_t p = 0; p < partCount; ++p)
-        parts.push_back(std::make_unique<Part>(gathered.texts, gathered.reader, plan));
+        parts.push_back(std::make_unique<Part>(gathered, plan));
     const std::size_t elementCount = walk.document.GetElementCount();
     const auto run = [&](std::size_t p)
     { walk.Run(elementCount * p / partCount, elementCount * (p + 1) / partCount, parts[p]->gathered); };
@@ -274,10 +272,10 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
                                               [](OxDetailListBuildingOrder::Kind kind)
                                               { return kind != OxDetailListBuildingOrder::Kind::None; });
     OxDetailListRowBuilder rows(planner.Plan(), texts, warnings);
-    const Walk walk{document, collector, filter, ordersByBuilding};
-    Gathered gathered{texts, reader, rows, {}, 0};
+    const Walk walk{document, filter, ordersByBuilding};
+    Gathered gathered{collector, texts, reader, rows, {}, 0};
     const std::size_t elementCount = document.GetElementCount();
-    const std::size_t partCount = PartCountOf(elementCount, elementsPerPart, collector);
+    const std::size_t partCount = PartCountOf(elementCount, elementsPerPart);
     if (partCount <= 1)
         walk.Run(0, elementCount, gathered);
     else

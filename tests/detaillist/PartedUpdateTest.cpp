@@ -77,13 +77,14 @@ protected:
 
     tolv::Document& Doc() { return m_building.Model().Doc(); }
 
-    void ExpectPartsChangeNothing(const TemplateSpec& spec)
+    // Warnings are compared too; the whole building raises at least three.
+    void ExpectPartsChangeNothing(const TemplateSpec& spec, std::size_t leastWarnings = 3)
     {
         const ox::IOxDetailListTemplate* t = WriteTemplate(Doc(), spec);
         ASSERT_NE(t, nullptr);
         const Generated single = GenerateIn(Doc(), *t, 0);
         ASSERT_GT(single.content["cells"].size(), 100u);
-        ASSERT_GE(single.warnings.size(), 3u);
+        ASSERT_GE(single.warnings.size(), leastWarnings);
         for (const std::size_t elementsPerPart : {std::size_t(1), std::size_t(333), std::size_t(1500)})
         {
             const Generated parted = GenerateIn(Doc(), *t, elementsPerPart);
@@ -105,6 +106,32 @@ TEST_F(PartedBuilding, RowPerElementListIsTheSameInAnyParts)
     TemplateSpec spec = GeneratedBuilding::ConcreteSchedule();
     spec.merge = false;
     ExpectPartsChangeNothing(spec);
+}
+
+// Each part admits through a copy of the scope: its caches (storey names) are its own.
+TEST_F(PartedBuilding, ScopedListsAreTheSameInAnyParts)
+{
+    std::vector<tolv::ElementId> picked;
+    const std::vector<tolv::IElement*> elements = Doc().GetAllElements();
+    for (std::size_t i = 0; i < elements.size(); i += 3)
+        picked.push_back(elements[i]->GetElementId());
+    const struct
+    {
+        int type;
+        std::wstring setting;
+        std::vector<tolv::ElementId> picked;
+    } scopes[] = {{1, L"{\"统计楼层\":[\"1F\",\"7F\",\"12F\"]}", {}},
+                  {2, L"", picked},
+                  {3, L"{\"流水段\":{\"2F\":[\"一段\"],\"9F\":[\"一段\",\"二段\"]}}", {}}};
+    for (const auto& scope : scopes)
+    {
+        SCOPED_TRACE(scope.type);
+        TemplateSpec spec = GeneratedBuilding::ConcreteSchedule();
+        spec.scopeType = scope.type;
+        spec.scopeSetting = scope.setting;
+        spec.picked = scope.picked;
+        ExpectPartsChangeNothing(spec, 0);
+    }
 }
 
 // Two builders over one text pool's copies: the whole sequence in one, or split between a
