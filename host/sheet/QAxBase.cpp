@@ -52,12 +52,9 @@ QVariant QAxBase::dynamicCall(const char* function, const QVariant& var1, const 
     if (!m_control || !function)
         return QVariant();
     const QVariant* const all[] = {&var1, &var2, &var3, &var4, &var5, &var6, &var7, &var8};
-    // Counted without a branch per argument: requests of differing lengths follow each other,
-    // and a mispredicted branch costs more than looking at all eight.
-    unsigned valid = 0;
-    for (unsigned i = 0; i < 8; ++i)
-        valid |= static_cast<unsigned>(all[i]->isValid()) << i;
-    const int count = __builtin_ctz(~valid);
+    int count = 0;
+    while (count < 8 && all[count]->isValid())
+        ++count;
     return m_control->Invoke(function, oxsheet::SheetCallArgs(all, nullptr, count));
 }
 
