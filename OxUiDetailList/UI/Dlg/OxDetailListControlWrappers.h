@@ -10,13 +10,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ox
 {
 
 // Int arguments made once each and kept, in blocks made on first use; null for a value
-// beyond them. Making and dropping a QVariant per argument costs nearly as much as the
-// control's own work for the request.
+// beyond them (negative or from 2^24). Making and dropping a QVariant per argument costs nearly as much as
+// the control's own work for the request.
 class OxSharedIntArguments
 {
 public:
@@ -27,22 +28,22 @@ public:
     const QVariant* Find(int value)
     {
         const unsigned index = static_cast<unsigned>(value) / BlockSize;
-        if (index < MaxBlocks && m_blocks[index])
+        if (index < m_blocks.size() && m_blocks[index])
             return &(*m_blocks[index])[static_cast<unsigned>(value) % BlockSize];
         return FindInNewBlock(value);
     }
 
 private:
     static constexpr unsigned BlockSize = 1024;
-    // Row numbers up to a million; larger values (colours) are made for each request.
-    static constexpr unsigned MaxBlocks = 1024;
+    // Every value below 2^24: row numbers up to the control's million and colour values.
+    static constexpr unsigned MaxBlocks = 16384;
     using Block = std::array<QVariant, BlockSize>;
 
     // Makes the block of a value within the blocks; null beyond them.
     const QVariant* FindInNewBlock(int value);
 
     // The first block (columns, sheets, styles) from the start, the others once needed.
-    std::array<std::unique_ptr<Block>, MaxBlocks> m_blocks;
+    std::vector<std::unique_ptr<Block>> m_blocks;
 };
 
 // The requests to the spreadsheet control that the widget and its windowless twin share,
