@@ -16,8 +16,8 @@ namespace ox
 {
 
 // Int arguments made once each and kept, in blocks made on first use; null for a value
-// beyond them (negative or from 2^24). Making and dropping a QVariant per argument costs nearly as much as
-// the control's own work for the request.
+// beyond them (negative, or 2^24 and more). Making and dropping a QVariant per argument
+// costs nearly as much as the control's own work for the request.
 class OxSharedIntArguments
 {
 public:
