@@ -16,6 +16,11 @@ const qint64 SerialDayZero = QDate(1899, 12, 30).toJulianDay();
 
 constexpr int MaxEnteredDigits = 15;
 
+QString WrittenNumber(double number)
+{
+    return QLocale::c().toString(number, 'g', 15);
+}
+
 } // namespace
 
 bool ReadEnteredNumber(const QString& text, double& number, int& decimals)
@@ -56,16 +61,30 @@ bool ReadEnteredNumber(const QString& text, double& number, int& decimals)
 QString EnteredText(const SheetCell& cell)
 {
     if (cell.kind == CellKind::Number && cell.text.isEmpty())
-        return QLocale::c().toString(cell.number, 'g', 15);
+        return WrittenNumber(cell.number);
     return cell.text;
 }
 
 QString ShownText(const SheetCell& cell)
 {
-    if (cell.kind == CellKind::Number && cell.style.dateStyle && std::isfinite(cell.number))
-        return QDate::fromJulianDay(SerialDayZero + static_cast<qint64>(std::floor(cell.number)))
-            .toString(QStringLiteral("yyyy-MM-dd"));
-    return EnteredText(cell);
+    QString made;
+    return ShownText(cell, made);
+}
+
+const QString& ShownText(const SheetCell& cell, QString& made)
+{
+    if (cell.kind != CellKind::Number)
+        return cell.text;
+    if (cell.style.dateStyle && std::isfinite(cell.number))
+    {
+        made = QDate::fromJulianDay(SerialDayZero + static_cast<qint64>(std::floor(cell.number)))
+                   .toString(QStringLiteral("yyyy-MM-dd"));
+        return made;
+    }
+    if (!cell.text.isEmpty())
+        return cell.text;
+    made = WrittenNumber(cell.number);
+    return made;
 }
 
 } // namespace oxsheet

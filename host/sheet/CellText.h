@@ -15,5 +15,7 @@ bool ReadEnteredNumber(const QString& text, double& number, int& decimals);
 QString EnteredText(const SheetCell& cell);
 // The text of a cell as shown: numbers of a date-styled cell read as dates.
 QString ShownText(const SheetCell& cell);
+// The same without a copy: the cell's own text where it shows that, else made written out.
+const QString& ShownText(const SheetCell& cell, QString& made);
 
 } // namespace oxsheet

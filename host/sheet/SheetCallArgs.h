@@ -16,14 +16,33 @@ public:
     static constexpr int MaxCount = 16;
 
     // values[i] is read; references[i], when given, receives what the control writes back.
-    SheetCallArgs(const QVariant* const* values, QVariant* const* references, int count);
+    SheetCallArgs(const QVariant* const* values, QVariant* const* references, int count)
+        : m_values(values), m_references(references), m_count(count)
+    {
+    }
 
     int Count() const { return m_count; }
     const QVariant& Value(int index) const { return *m_values[index]; }
 
-    int Int(int index) const;
-    double Double(int index) const;
-    bool Bool(int index) const;
+    // Nearly every argument arrives as exactly its parameter's type: read in place, without
+    // Qt's conversion, which answers the same for these.
+    int Int(int index) const
+    {
+        const QVariant::Private& value = Value(index).data_ptr();
+        return value.type == QMetaType::Int ? value.data.i : Value(index).toInt();
+    }
+    double Double(int index) const
+    {
+        const QVariant::Private& value = Value(index).data_ptr();
+        return value.type == QMetaType::Double ? value.data.d : Value(index).toDouble();
+    }
+    bool Bool(int index) const
+    {
+        const QVariant::Private& value = Value(index).data_ptr();
+        return value.type == QMetaType::Bool ? value.data.b : Value(index).toBool();
+    }
+    // The argument's type id (QVariant::userType), read in place.
+    int TypeOf(int index) const { return static_cast<int>(Value(index).data_ptr().type); }
     // Text arguments arrive as QString or, for char* parameters, as 8-bit UTF-8 bytes.
     QString Text(int index) const;
 

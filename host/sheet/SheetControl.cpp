@@ -11,24 +11,27 @@ namespace oxsheet
 namespace
 {
 
-bool FitsKind(const QVariant& value, char kind)
+// An argument of exactly the parameter's type fits without asking Qt.
+bool FitsKind(const SheetCallArgs& args, int index, char kind)
 {
+    const int type = args.TypeOf(index);
+    const QVariant& value = args.Value(index);
     bool ok = true;
     switch (kind)
     {
     case 'i':
     case 'r':
-        if (value.userType() != QMetaType::Int)
+        if (type != QMetaType::Int)
             value.toInt(&ok);
         return ok;
     case 'd':
-        if (value.userType() != QMetaType::Double)
+        if (type != QMetaType::Double)
             value.toDouble(&ok);
         return ok;
     case 'b':
-        return value.canConvert<bool>();
+        return type == QMetaType::Bool || value.canConvert<bool>();
     default:
-        return value.canConvert<QString>();
+        return type == QMetaType::QString || value.canConvert<QString>();
     }
 }
 
@@ -45,7 +48,7 @@ bool ArgumentsFit(const SheetRequest& request, const char* signature, const Shee
     }
     for (int i = 0; i < args.Count(); ++i)
     {
-        if (!FitsKind(args.Value(i), request.parameterKinds[i]))
+        if (!FitsKind(args, i, request.parameterKinds[i]))
         {
             OXSHEET_WARN(QStringLiteral("%1: argument %2 (%3) does not fit")
                              .arg(QLatin1String(signature))

@@ -23,6 +23,7 @@ int SheetMetrics::BestRowHeight(const FontTable& fonts, const Worksheet& sheet, 
     if (row > sheet.Cells().StoredRows())
         return sheet.RowHeights().DefaultSize();
     double best = 0.0;
+    QString made;
     const std::vector<SheetCell>& cells = sheet.Cells().Row(row);
     for (int col = 1; col <= static_cast<int>(cells.size()); ++col)
     {
@@ -32,7 +33,7 @@ int SheetMetrics::BestRowHeight(const FontTable& fonts, const Worksheet& sheet, 
         const CellRange* merge = sheet.Merges().Find(row, col);
         if (merge && (merge->RowCount() > 1 || merge->firstCol != col))
             continue;
-        const int lines = ShownText(cell).count(QLatin1Char('\n')) + 1;
+        const int lines = ShownText(cell, made).count(QLatin1Char('\n')) + 1;
         best = std::max(best, lines * MeasureFor(fonts, cell.style).lineSpacing);
     }
     if (best == 0.0)
@@ -43,6 +44,7 @@ int SheetMetrics::BestRowHeight(const FontTable& fonts, const Worksheet& sheet, 
 int SheetMetrics::BestColWidth(const FontTable& fonts, const Worksheet& sheet, int col)
 {
     double best = 0.0;
+    QString made;
     for (int row = 1; row <= sheet.Cells().StoredRows(); ++row)
     {
         const std::vector<SheetCell>& cells = sheet.Cells().Row(row);
@@ -53,7 +55,7 @@ int SheetMetrics::BestColWidth(const FontTable& fonts, const Worksheet& sheet, i
             continue;
         const SheetCell& cell = cells[col - 1];
         Measure& measure = MeasureFor(fonts, cell.style);
-        const QString text = ShownText(cell);
+        const QString& text = ShownText(cell, made);
         // Most cells hold one line: no list of lines to build.
         if (!text.contains(QLatin1Char('\n')))
             best = std::max(best, TextWidth(measure, text));
@@ -68,11 +70,16 @@ int SheetMetrics::BestColWidth(const FontTable& fonts, const Worksheet& sheet, i
 
 SheetMetrics::Measure& SheetMetrics::MeasureFor(const FontTable& fonts, const CellStyle& style)
 {
+    // Cells next to each other mostly share their font.
     const quint64 key = FontKey(style);
+    if (m_last && key == m_lastKey)
+        return *m_last;
     auto found = m_measures.find(key);
     if (found == m_measures.end())
         found = m_measures.emplace(key, Measure(fonts.FontFor(style))).first;
-    return found->second;
+    m_lastKey = key;
+    m_last = &found->second;
+    return *m_last;
 }
 
 double SheetMetrics::TextWidth(Measure& measure, const QString& text)

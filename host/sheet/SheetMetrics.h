@@ -24,7 +24,11 @@ public:
     int BestRowHeight(const FontTable& fonts, const Worksheet& sheet, int row);
     int BestColWidth(const FontTable& fonts, const Worksheet& sheet, int col);
     // Forgets what was measured (the font table changed).
-    void Clear() { m_measures.clear(); }
+    void Clear()
+    {
+        m_measures.clear();
+        m_last = nullptr;
+    }
 
 private:
     // Measures of one font, with the widths of the texts measured so far.
@@ -46,6 +50,9 @@ private:
     static constexpr int MaxRememberedWidths = 100000;
 
     std::unordered_map<quint64, Measure> m_measures;
+    // The measure asked for last (the map keeps its elements where they are).
+    quint64 m_lastKey = 0;
+    Measure* m_last = nullptr;
 };
 
 } // namespace oxsheet

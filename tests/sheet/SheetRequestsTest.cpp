@@ -1,3 +1,5 @@
+#include "SheetCallArgs.h"
+#include "SheetControl.h"
 #include "SheetSignature.h"
 #include "SheetTestSupport.h"
 
@@ -147,6 +149,40 @@ TEST_F(SheetRequestsTest, ATextSentAgainFromTheSameBufferIsReadAfresh)
     EXPECT_EQ(sheet.dynamicCall(buffer).toInt(), 0);
     std::strcpy(buffer, "GetTotalSheets( )");
     EXPECT_EQ(sheet.dynamicCall(buffer).toInt(), 3);
+}
+
+// Arguments that are not of their parameter's own type reach the request converted as Qt
+// converts them, whichever way the caller made them.
+TEST_F(SheetRequestsTest, ArgumentsOfAnotherTypeArriveConverted)
+{
+    const QVariant three[] = {QStringLiteral("3"), QByteArray("3"), 3.0, qlonglong(3), 3u, QVariant(3)};
+    for (const QVariant& row : three)
+    {
+        SCOPED_TRACE(row.typeName());
+        EXPECT_EQ(Int("S(int,int,int,string)", 2, row, 0, 12), 0);
+        EXPECT_EQ(Text(2, 3), QStringLiteral("12"));
+        EXPECT_EQ(Int("SetRowHeight(int,int,int,int)", 1, row, row, QVariant(0)), 0);
+        EXPECT_EQ(Int("GetRowHeight(int,int,int)", 1, 3, 0), 3);
+        sheet.dynamicCall("S(int,int,int,string)", 2, 3, 0, QString());
+    }
+    const QVariant halves[] = {2.5, QStringLiteral("2.5"), 2.5f};
+    for (const QVariant& half : halves)
+    {
+        EXPECT_EQ(Int("D(int,int,int,double)", 1, 1, 0, half), 0) << half.typeName();
+        EXPECT_EQ(Text(1, 1), QStringLiteral("2.5")) << half.typeName();
+    }
+    EXPECT_EQ(Int("D(int,int,int,double)", 1, 1, 0, 7), 0);
+    EXPECT_EQ(Text(1, 1), QStringLiteral("7"));
+    const std::pair<QVariant, bool> flags[] = {
+        {true, true}, {false, false}, {1, true}, {0, false}, {QStringLiteral("true"), true}};
+    oxsheet::SheetControl control;
+    for (const auto& [flag, readOnly] : flags)
+    {
+        const QVariant* values[] = {&flag};
+        control.Invoke("SetWorkbookReadonly(bool)", oxsheet::SheetCallArgs(values, nullptr, 1));
+        EXPECT_EQ(control.GetWorkbook().IsReadOnly(), readOnly) << flag.typeName();
+    }
+    EXPECT_EQ(WarningCount(), 0u);
 }
 
 TEST_F(SheetRequestsTest, UnknownSignaturesAndUnfitArgumentsAnswerInvalidAndWarn)

@@ -2,11 +2,14 @@
 
 #include "QAxWidget.h"
 #include "SheetCodes.h"
+#include "SheetMetrics.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
+
+#include <cmath>
 
 namespace
 {
@@ -240,6 +243,54 @@ TEST_F(SheetWorkbookTest, BestSizesFollowTheTextAndIgnoreWideMerges)
             EXPECT_FALSE(sheet.dynamicCall(request, line).isValid()) << request << " " << line;
     }
     EXPECT_TRUE(Warned(QStringLiteral("line 0 has no best size")));
+}
+
+// Whatever a cell holds (text, a number set or typed, a date, several lines), its column is
+// as wide as the widest text it shows, as the font engine lays that text out.
+TEST_F(SheetWorkbookTest, ABestWidthHoldsTheWidestTextShown)
+{
+    sheet.dynamicCall("D(int,int,int,double)", 1, 1, 0, 1234567.25);
+    sheet.dynamicCall("S(int,int,int,string)", 1, 2, 0, "1");
+    sheet.dynamicCall("D(int,int,int,double)", 2, 1, 0, 45000.0);
+    sheet.dynamicCall("SetCellDateStyle(int,int,int,int)", 2, 1, 0, 1);
+    sheet.dynamicCall("S(int,int,int,string)", 3, 1, 0, "12.50");
+    sheet.dynamicCall("S(int,int,int,string)", 3, 2, 0, "-7");
+    sheet.dynamicCall("S(int,int,int,string)", 4, 1, 0, QStringLiteral("ab\n一段较长的文字\n"));
+    sheet.dynamicCall("S(int,int,int,string)", 5, 1, 0, QStringLiteral("混凝土矩形梁"));
+    sheet.dynamicCall("D(int,int,int,double)", 5, 2, 0, -0.5);
+
+    const QFontMetricsF metrics(oxsheet::FontTable().FontFor(oxsheet::CellStyle()));
+    for (int col = 1; col <= 5; ++col)
+    {
+        double widest = 0.0;
+        for (int row = 1; row <= 2; ++row)
+        {
+            const QString shown = sheet.dynamicCall("GetCellString2(int,int,int)", col, row, 0).toString();
+            for (const QString& line : shown.split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        EXPECT_EQ(Int("GetColBestWidth(int)", col),
+                  static_cast<int>(std::ceil(widest)) + oxsheet::SheetMetrics::HorizontalPadding)
+            << "column " << col;
+    }
+    EXPECT_EQ(sheet.dynamicCall("GetCellString2(int,int,int)", 2, 1, 0).toString(),
+              QStringLiteral("2023-03-15"));
+
+    // Each cell is measured in its own font, however the fonts of a column alternate.
+    oxsheet::CellStyle large;
+    large.fontSize = 24;
+    const QFontMetricsF largeMetrics(oxsheet::FontTable().FontFor(large));
+    const QString texts[] = {QStringLiteral("WWWWWWWWWWWW"), QStringLiteral("WWWWWWW"), QStringLiteral("WW")};
+    for (int row = 1; row <= 3; ++row)
+    {
+        sheet.dynamicCall("S(int,int,int,string)", 6, row, 0, texts[row - 1]);
+        if (row != 1)
+            sheet.dynamicCall("SetCellFontSize(int,int,int,int)", 6, row, 0, 24);
+    }
+    const double widest =
+        std::max(metrics.horizontalAdvance(texts[0]), largeMetrics.horizontalAdvance(texts[1]));
+    EXPECT_EQ(Int("GetColBestWidth(int)", 6),
+              static_cast<int>(std::ceil(widest)) + oxsheet::SheetMetrics::HorizontalPadding);
 }
 
 TEST_F(SheetWorkbookTest, SelectionIsWalkedRowByRow)

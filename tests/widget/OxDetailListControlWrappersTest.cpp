@@ -636,6 +636,10 @@ TEST_F(ControlWrappersTest, EveryIntArgumentArrivesAsItsOwnNumberWhereverItLies)
         m_pWidget->InsertRow(value, 2, 0);
         expected << QStringLiteral("InsertRow(int,int,int) %1,2,0").arg(value);
     }
+    // Several values made for one request each keep their own place.
+    m_pWidget->DrawGridLine(-7, 1048576, 16777216, -1, 2000000, 2147483647, 16777215);
+    expected << QStringLiteral(
+        "DrawGridLine(int,int,int,int,int,int,int) -7,1048576,16777216,-1,2000000,2147483647,16777215");
     EXPECT_EQ(RequestLines(Log()), expected);
 }
 

@@ -4,6 +4,7 @@
 #include "UI/Dlg/OxDetailListWidget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ox
 {
@@ -30,20 +31,25 @@ bool IsToggledFontStyleBit(int styleBit)
 
 OxSharedIntArguments::OxSharedIntArguments()
 {
-    Fill(m_first, 0);
+    FindInNewBlock(0);
 }
 
-void OxSharedIntArguments::Fill(Block& block, int index)
+const QVariant* OxSharedIntArguments::FindInNewBlock(int value)
 {
-    for (int i = 0; i < BlockSize; ++i)
-        block[static_cast<std::size_t>(i)] = QVariant(index * BlockSize + i);
-}
-
-std::unique_ptr<OxSharedIntArguments::Block> OxSharedIntArguments::MadeBlock(int index)
-{
-    auto block = std::make_unique<Block>();
-    Fill(*block, index);
-    return block;
+    const unsigned index = static_cast<unsigned>(value) / BlockSize;
+    if (value < 0 || index >= MaxBlocks)
+        return nullptr;
+    // The blocks stay where they are when the list of them grows: places found before hold.
+    if (index >= m_blocks.size())
+        m_blocks.resize(index + 1);
+    std::unique_ptr<Block>& block = m_blocks[index];
+    if (!block)
+    {
+        block = std::make_unique<Block>();
+        for (unsigned i = 0; i < BlockSize; ++i)
+            (*block)[i] = QVariant(static_cast<int>(index * BlockSize + i));
+    }
+    return &(*block)[static_cast<unsigned>(value) % BlockSize];
 }
 
 #define OX_WRAPPERS(Result)                                                                                  \
@@ -552,6 +558,12 @@ void OxDetailListControlWrappers<Derived, AxContainer>::ForEachSelectedCell(Appl
     {
         apply(column, row, GetCurSheet());
     } while (GetNextSelectedCell(column, row));
+}
+
+OX_WRAPPERS(const QVariant*)::Made(QVariant&& value, QVarLengthArray<QVariant, 8>& made)
+{
+    made.append(std::move(value));
+    return &made.last();
 }
 
 #undef OX_WRAPPERS

@@ -10,43 +10,40 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ox
 {
 
 // Int arguments made once each and kept, in blocks made on first use; null for a value
-// beyond them. Making and dropping a QVariant per argument costs nearly as much as the
-// control's own work for the request.
+// beyond them (negative, or 2^24 and more). Making and dropping a QVariant per argument
+// costs nearly as much as the control's own work for the request.
 class OxSharedIntArguments
 {
 public:
     OxSharedIntArguments();
 
+    // Columns, sheets, styles and rows: most arguments, found with one look-up in place (the
+    // layout asks for several per request).
     const QVariant* Find(int value)
     {
-        // Columns, sheets, styles and the first rows: most arguments, found without a look-up.
-        if (value >= 0 && value < BlockSize)
-            return &m_first[static_cast<std::size_t>(value)];
-        if (value < 0 || value >= BlockSize * MaxBlocks)
-            return nullptr;
-        std::unique_ptr<Block>& block = m_blocks[static_cast<std::size_t>(value / BlockSize)];
-        if (!block)
-            block = MadeBlock(value / BlockSize);
-        return &(*block)[static_cast<std::size_t>(value % BlockSize)];
+        const unsigned index = static_cast<unsigned>(value) / BlockSize;
+        if (index < m_blocks.size() && m_blocks[index])
+            return &(*m_blocks[index])[static_cast<unsigned>(value) % BlockSize];
+        return FindInNewBlock(value);
     }
 
 private:
-    static constexpr int BlockSize = 1024;
-    // Row numbers up to a million; larger values (colours) are made for each request.
-    static constexpr int MaxBlocks = 1024;
+    static constexpr unsigned BlockSize = 1024;
+    // Every value below 2^24: row numbers up to the control's million and colour values.
+    static constexpr unsigned MaxBlocks = 16384;
     using Block = std::array<QVariant, BlockSize>;
 
-    static void Fill(Block& block, int index);
-    static std::unique_ptr<Block> MadeBlock(int index);
+    // Makes the block of a value within the blocks; null beyond them.
+    const QVariant* FindInNewBlock(int value);
 
-    Block m_first;
-    // Each block after the first once it is needed.
-    std::array<std::unique_ptr<Block>, MaxBlocks> m_blocks;
+    // The first block (columns, sheets, styles) from the start, the others once needed.
+    std::vector<std::unique_ptr<Block>> m_blocks;
 };
 
 // The requests to the spreadsheet control that the widget and its windowless twin share,
@@ -174,9 +171,9 @@ private:
     {
         if (const QVariant* shared = SharedArgument(value))
             return shared;
-        made.append(QVariant(value));
-        return &made.last();
+        return Made(QVariant(value), made);
     }
+    static const QVariant* Made(QVariant&& value, QVarLengthArray<QVariant, 8>& made);
 
     // Sends one request whose only answer is what it writes to its int& parameters.
     QVariant CallWithReferences(const char* signature, QList<QVariant>& references);
