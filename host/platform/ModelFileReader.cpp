@@ -408,7 +408,7 @@ bool ModelFileReader::ReadParameterList(JsonCursor& cursor, const ModelFilePlace
         const Parameter& parameter = parameters.back();
         if (std::any_of(parameters.begin(), parameters.end() - 1,
                         [&](const Parameter& earlier)
-                        { return earlier.GetSharedDefinition() == parameter.GetSharedDefinition(); }))
+                        { return earlier.GetDefinition() == parameter.GetDefinition(); }))
             return Fail(itemPlace, L"parameter " + parameter.GetName() + L" given twice");
     }
     return !cursor.HasFailed() || SyntaxFault(cursor);
@@ -423,15 +423,14 @@ bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& pl
         cursor.Peek() != Kind::Number || !cursor.ReadNumber(index) || std::floor(index) != index ||
         index < 0 || index > INT_MAX || !cursor.NextItem())
         return Fail(place, shape);
-    // Read in place at the end of the list: a parameter is not small enough to be moved for free.
+    const int definitionIndex = static_cast<int>(index);
     Parameter& parameter = parameters.emplace_back(
-        m_document.GetParameterDefinitionLibrary().GetShared(static_cast<int>(index)));
+        Parameter::OfLibrary(m_document.GetParameterDefinitionLibrary().Get(definitionIndex)));
     if (!parameter.IsValidParameter())
         return Fail(place, L"no parameter definition " + std::to_wstring(static_cast<int>(index)));
     const Kind kind = cursor.Peek();
     double number = 0.0;
     bool flag = false;
-    std::string text;
     switch (parameter.GetParameterStorageType())
     {
     case PST_Bool:
@@ -451,14 +450,30 @@ bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& pl
         parameter.SetValueAsDouble(number);
         break;
     default:
-        if (kind != Kind::String || !cursor.ReadString(text))
+        if (kind != Kind::String || !cursor.ReadString(m_textRead))
             return Fail(place, parameter.GetName() + L": value must be a text");
-        parameter.SetValueAsString(Wide(text));
+        parameter.SetText(SharedTextOf(definitionIndex));
         break;
     }
     if (cursor.NextItem())
         return Fail(place, shape);
     return !cursor.HasFailed() || SyntaxFault(cursor);
+}
+
+const SharedText& ModelFileReader::SharedTextOf(int definitionIndex)
+{
+    // Elements of one storey and material mostly stand together: the text last read for the
+    // same definition is most often the one read now, and shares its storage.
+    const auto slot = static_cast<std::size_t>(definitionIndex);
+    if (slot >= m_lastTexts.size())
+        m_lastTexts.resize(slot + 1);
+    LastText& last = m_lastTexts[slot];
+    if (last.utf8 != m_textRead)
+    {
+        last.utf8 = m_textRead;
+        last.text = SharedText(Wide(m_textRead));
+    }
+    return last.text;
 }
 
 bool ModelFileReader::ReadFamilyTypes(const Field& field, const ModelFilePlace& place,

@@ -55,6 +55,8 @@ private:
                            std::vector<Parameter>& parameters);
     // Appends the parameter at the cursor to the list.
     bool ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, std::vector<Parameter>& parameters);
+    // The text just read for a parameter of that definition.
+    const SharedText& SharedTextOf(int definitionIndex);
     bool ReadFamilyTypes(const Field& field, const ModelFilePlace& place, std::vector<FamilyType>& types);
     bool ReadExternalObject(const Field& field, const ModelFilePlace& place, Element& element);
     bool ReadJsonValue(std::string_view raw, const ModelFilePlace& place, Json::Value& value);
@@ -75,6 +77,14 @@ private:
     // In one pass: parameter arrays are read where they stand, into this list first.
     bool m_onePass = false;
     std::vector<Parameter> m_parameters;
+    std::string m_textRead;
+    // Per definition index: the text last read and its shared storage.
+    struct LastText
+    {
+        std::string utf8;
+        SharedText text;
+    };
+    std::vector<LastText> m_lastTexts;
 };
 
 } // namespace tolv

@@ -2,6 +2,7 @@
 
 #include "DebugMessageMgr.h"
 #include "Document.h"
+#include "GuidUtils.h"
 #include "IDocumentManager.h"
 #include "IElement.h"
 #include "IElementBasicInformation.h"
@@ -395,4 +396,51 @@ TEST_F(ModelFileTest, MembersInAnyOrderReadIntoTheSameModel)
             first = written;
         EXPECT_EQ(written, first) << text;
     }
+}
+
+TEST_F(ModelFileTest, ElementsSharingATextChangeOneAtATimeAndCopiesOutliveTheDocument)
+{
+    const std::string storey = "{A000000B-1111-2222-0102-030405060708}";
+    const std::string volume = "{A000000A-1111-2222-0102-030405060708}";
+    const std::string category = "{A0000002-1111-2222-0102-030405060708}";
+    const std::string text =
+        R"({"format":"oxmodel","formatVersion":2,"categories":[{"uid":")" + category +
+        R"(","name":"墙","parent":")" + category + R"("}],"parameterDefinitions":[{"uid":")" + storey +
+        R"(","name":"楼层","storageType":6,"parameterType":")" + storey + R"("},{"uid":")" + volume +
+        R"(","name":"体积","storageType":5,"parameterType":")" + volume + R"("}],"elements":[)" +
+        R"({"id":5,"kind":"instance","category":")" + category + R"(","parameters":[[0,"1F"],[1,1.5]]},)" +
+        R"({"id":6,"kind":"instance","category":")" + category + R"(","parameters":[[1,2],[0,"1F"]]},)" +
+        R"({"id":7,"kind":"instance","category":")" + category + R"(","parameters":[[0,""]]}]})";
+    auto document = std::make_unique<Document>();
+    int version = 0;
+    std::wstring error;
+    ASSERT_TRUE(ModelFile::ReadText(text, L"model", document.get(), version, error))
+        << QString::fromStdWString(error).toStdString();
+    const auto uidOf = [](const std::string& uid)
+    { return UniIdentity(GuidUtils::FromString(QString::fromStdString(uid).toStdWString())); };
+    const auto parametersOf = [&](Int64 id)
+    { return document->GetElement(ElementId(id))->GetElementParameters(); };
+    const auto storeyOf = [&](Int64 id)
+    { return parametersOf(id)->GetParameterByUid(uidOf(storey))->GetValueAsString(); };
+
+    OwnerPtr<IParameter> changed = parametersOf(5)->GetParameterByUid(uidOf(storey));
+    changed->SetValueAsString(L"3F");
+    ASSERT_TRUE(parametersOf(6)->SetParameter(changed.get(), nullptr));
+    EXPECT_EQ(storeyOf(5), L"1F");
+    EXPECT_EQ(storeyOf(6), L"3F");
+    EXPECT_EQ(storeyOf(7), L"");
+
+    OwnerPtr<IParameter> number = parametersOf(5)->GetParameterByUid(uidOf(volume));
+    const std::vector<const IParameter*> own = parametersOf(6)->GetAllParameters();
+    ASSERT_EQ(own.size(), 2u);
+    OwnerPtr<IParameter> ownCopy = own[1]->Clone();
+    document.reset();
+    // The copies hold their definitions and texts themselves.
+    EXPECT_EQ(changed->GetName(), L"楼层");
+    EXPECT_EQ(changed->GetValueAsString(), L"3F");
+    EXPECT_EQ(changed->GetParameterValueStorage()->GetParameterStorageType(), PST_String);
+    EXPECT_EQ(ownCopy->GetValueAsString(), L"3F");
+    EXPECT_EQ(number->GetName(), L"体积");
+    EXPECT_DOUBLE_EQ(number->GetValueAsDouble(), 1.5);
+    EXPECT_TRUE(number->Clone()->IsEqual(*number));
 }
