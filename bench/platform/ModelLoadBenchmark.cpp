@@ -1,6 +1,12 @@
 // Opening generated models of N elements from their files. Goal: 200,000 elements in under
-// 2 s and under 1 GiB, the cost growing linearly with N. The peak resident memory of the
-// process is reported as a counter.
+// 400 ms and under 250 MiB, the cost growing linearly with N; the document is torn down inside
+// the timed loop, so teardown counts.
+//
+// Memory: generating the model and its text before the loop takes more than loading it, so the
+// process's own peak (process_peak_MiB, from getrusage) tells about the generator. The load's
+// peak (peak_rss_MiB) is the high-water mark of the loop alone: what the generator freed is
+// handed back to the system and the mark is reset (writing "5" to /proc/self/clear_refs)
+// before the loop, and read from VmHWM in /proc/self/status after it.
 #include "BuildingModelBuilder.h"
 #include "Document.h"
 #include "ModelFile.h"
@@ -10,9 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace
 {
@@ -23,11 +32,32 @@ std::string ModelTextOf(int elements)
     return tolv::ModelFile::WriteText(&document);
 }
 
-double PeakResidentMiB()
+double ProcessPeakMiB()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Starts a new high-water mark at what the process holds now; false where the system can't.
+bool ResetPeak()
+{
+    malloc_trim(0);
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.close();
+    return static_cast<bool>(clearRefs);
+}
+
+// The high-water mark of the resident memory since the last reset, or -1.
+double PeakSinceResetMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return -1.0;
 }
 
 void BM_OpenModelFile(benchmark::State& state)
@@ -45,6 +75,8 @@ void BM_OpenModelFile(benchmark::State& state)
         }
         state.counters["file_MiB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
     }
+    if (!ResetPeak())
+        state.SkipWithError("can't reset the peak resident memory");
     for (auto _ : state)
     {
         tolv::Document document;
@@ -54,7 +86,8 @@ void BM_OpenModelFile(benchmark::State& state)
             state.SkipWithError("the model did not read");
         benchmark::DoNotOptimize(document.GetElementCount());
     }
-    state.counters["peak_rss_MiB"] = PeakResidentMiB();
+    state.counters["peak_rss_MiB"] = PeakSinceResetMiB();
+    state.counters["process_peak_MiB"] = ProcessPeakMiB();
     state.SetItemsProcessed(state.iterations() * elements);
     QFile::remove(path);
 }
