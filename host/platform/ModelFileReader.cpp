@@ -30,7 +30,7 @@ constexpr double kLargestId = 9007199254740992.0;
 const std::array<const char*, 6> kTopNames = {"format",     "formatVersion",        "project",
                                               "categories", "parameterDefinitions", "elements"};
 
-std::wstring Wide(const std::string& text)
+std::wstring Wide(std::string_view text)
 {
     return StringUtil::ToWString(text);
 }
@@ -208,17 +208,17 @@ bool ModelFileReader::ReadUid(const Field& field, const ModelFilePlace& place, U
         uid = m_lastUid;
         return true;
     }
-    const auto cached = m_uidCache.find(field.text);
+    const auto cached = m_uidCache.find(std::string(field.text));
     if (cached != m_uidCache.end())
         return RememberUid(field.text, cached->second, uid);
     GUID guid;
     if (!GuidUtils::TryParse(Wide(field.text), guid) || !UniIdentity(guid).IsValid())
         return Fail(place, L"not a valid identity: " + Wide(field.text));
-    m_uidCache.emplace(field.text, UniIdentity(guid));
+    m_uidCache.emplace(std::string(field.text), UniIdentity(guid));
     return RememberUid(field.text, UniIdentity(guid), uid);
 }
 
-bool ModelFileReader::RememberUid(const std::string& text, const UniIdentity& read, UniIdentity& uid)
+bool ModelFileReader::RememberUid(std::string_view text, const UniIdentity& read, UniIdentity& uid)
 {
     m_lastUidText = text;
     m_lastUid = read;
@@ -545,16 +545,17 @@ bool ModelFileReader::ReadExternalObject(const Field& field, const ModelFilePlac
             return false;
     }
     else if (dataField.IsString())
-        data = dataField.text;
+        data = std::string(dataField.text);
     else if (IsWholeNumber(dataField, -kLargestId, kLargestId))
         data = static_cast<Json::Int64>(dataField.number);
     else if (dataField.IsNumber())
         data = dataField.number;
     else if (dataField.IsBool())
         data = dataField.kind == Kind::True;
-    OwnerPtr<IExternalObject> object = ExternalObjectRegistry::Get()->Create(type.text);
+    const std::string typeName(type.text);
+    OwnerPtr<IExternalObject> object = ExternalObjectRegistry::Get()->Create(typeName);
     if (!object)
-        object = MakeOwner<UnknownExternalObject>(type.text, data);
+        object = MakeOwner<UnknownExternalObject>(typeName, data);
     std::wstring error;
     if (!object->Load(data, error))
         return Fail(dataPlace, error);

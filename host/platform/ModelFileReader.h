@@ -62,7 +62,7 @@ private:
     bool ReadJsonValue(std::string_view raw, const ModelFilePlace& place, Json::Value& value);
     bool ReadUid(const Field& field, const ModelFilePlace& place, UniIdentity& uid);
     // Keeps the identity last read for the next look-up; true.
-    bool RememberUid(const std::string& text, const UniIdentity& read, UniIdentity& uid);
+    bool RememberUid(std::string_view text, const UniIdentity& read, UniIdentity& uid);
     bool ReadId(const Field& field, const ModelFilePlace& place, ElementId& id);
     bool ReadOptionalId(const Field& field, const ModelFilePlace& place, ElementId& id);
     bool ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text);
