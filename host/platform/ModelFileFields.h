@@ -83,7 +83,15 @@ public:
         return !cursor.HasFailed();
     }
 
-    const Field& Get(const char* name) const { return *const_cast<ModelFileFields*>(this)->Find(name); }
+    const Field& Get(const char* name) const
+    {
+        // Callers name fields with the literals the fields were made with, which are mostly one
+        // and the same in memory: the pointer tells them apart without reading the texts.
+        for (std::size_t i = 0; i < N; ++i)
+            if (m_names[i].data() == name)
+                return m_fields[i];
+        return *const_cast<ModelFileFields*>(this)->Find(name);
+    }
 
 private:
     // False for a key already met in this object; `field` is the key's field, if it has one.
