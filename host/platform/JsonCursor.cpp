@@ -87,45 +87,6 @@ void JsonCursor::SkipSpaceRun()
     }
 }
 
-JsonCursor::Kind JsonCursor::Peek()
-{
-    SkipSpace();
-    if (m_failed)
-        return Kind::Invalid;
-    if (m_at >= m_text.size())
-        return Kind::End;
-    switch (m_text[m_at])
-    {
-    case '{':
-        return Kind::Object;
-    case '[':
-        return Kind::Array;
-    case '"':
-        return Kind::String;
-    case 't':
-        return Kind::True;
-    case 'f':
-        return Kind::False;
-    case 'n':
-        return Kind::Null;
-    default:
-        return m_text[m_at] == '-' || IsDigit(m_text[m_at]) ? Kind::Number : Kind::Invalid;
-    }
-}
-
-bool JsonCursor::Expect(char c)
-{
-    SkipSpace();
-    if (m_failed)
-        return false;
-    if (m_at >= m_text.size())
-        return Fail("unexpected end of the text");
-    if (m_text[m_at] != c)
-        return Fail(c == ':' ? "':' expected" : "unexpected character");
-    ++m_at;
-    return true;
-}
-
 bool JsonCursor::BeginObject()
 {
     return Begin('{');
@@ -143,34 +104,7 @@ bool JsonCursor::Begin(char open)
     if (!Expect(open))
         return false;
     ++m_depth;
-    m_first.set(static_cast<std::size_t>(m_depth));
-    return true;
-}
-
-bool JsonCursor::NextInContainer(char close, bool& more)
-{
-    more = false;
-    SkipSpace();
-    if (m_failed || m_depth == 0)
-        return Fail("no open object or array");
-    if (m_at >= m_text.size())
-        return Fail("unexpected end of the text");
-    const auto depth = static_cast<std::size_t>(m_depth);
-    const bool first = m_first.test(depth);
-    m_first.reset(depth);
-    if (m_text[m_at] == close)
-    {
-        ++m_at;
-        --m_depth;
-        return true;
-    }
-    if (!first)
-    {
-        if (m_text[m_at] != ',')
-            return Fail(close == '}' ? "',' or '}' expected" : "',' or ']' expected");
-        ++m_at;
-    }
-    more = true;
+    m_first[static_cast<std::size_t>(m_depth)] = true;
     return true;
 }
 
@@ -192,17 +126,6 @@ bool JsonCursor::NextMember(std::string_view& key, std::string& scratch)
     if (Peek() != Kind::String)
         return Fail("a member name (a string) expected");
     return ReadString(key, scratch) && Expect(':');
-}
-
-bool JsonCursor::NextItem()
-{
-    bool more = false;
-    if (!NextInContainer(']', more) || !more)
-        return false;
-    SkipSpace();
-    if (m_at < m_text.size() && m_text[m_at] == ']')
-        return Fail("a value expected after ','");
-    return true;
 }
 
 bool JsonCursor::ReadHex4(unsigned& value)

@@ -106,4 +106,83 @@ private:
     std::size_t m_errorAt = 0;
 };
 
+// The steps every value passes through, inline: the model reader takes millions of them.
+inline JsonCursor::Kind JsonCursor::Peek()
+{
+    SkipSpace();
+    if (m_failed)
+        return Kind::Invalid;
+    if (m_at >= m_text.size())
+        return Kind::End;
+    switch (m_text[m_at])
+    {
+    case '{':
+        return Kind::Object;
+    case '[':
+        return Kind::Array;
+    case '"':
+        return Kind::String;
+    case 't':
+        return Kind::True;
+    case 'f':
+        return Kind::False;
+    case 'n':
+        return Kind::Null;
+    default:
+        return m_text[m_at] == '-' || (m_text[m_at] >= '0' && m_text[m_at] <= '9') ? Kind::Number
+                                                                                   : Kind::Invalid;
+    }
+}
+
+inline bool JsonCursor::Expect(char c)
+{
+    SkipSpace();
+    if (m_failed)
+        return false;
+    if (m_at >= m_text.size())
+        return Fail("unexpected end of the text");
+    if (m_text[m_at] != c)
+        return Fail(c == ':' ? "':' expected" : "unexpected character");
+    ++m_at;
+    return true;
+}
+
+inline bool JsonCursor::NextInContainer(char close, bool& more)
+{
+    more = false;
+    SkipSpace();
+    if (m_failed || m_depth == 0)
+        return Fail("no open object or array");
+    if (m_at >= m_text.size())
+        return Fail("unexpected end of the text");
+    const auto depth = static_cast<std::size_t>(m_depth);
+    const bool first = m_first[depth];
+    m_first[depth] = false;
+    if (m_text[m_at] == close)
+    {
+        ++m_at;
+        --m_depth;
+        return true;
+    }
+    if (!first)
+    {
+        if (m_text[m_at] != ',')
+            return Fail(close == '}' ? "',' or '}' expected" : "',' or ']' expected");
+        ++m_at;
+    }
+    more = true;
+    return true;
+}
+
+inline bool JsonCursor::NextItem()
+{
+    bool more = false;
+    if (!NextInContainer(']', more) || !more)
+        return false;
+    SkipSpace();
+    if (m_at < m_text.size() && m_text[m_at] == ']')
+        return Fail("a value expected after ','");
+    return true;
+}
+
 } // namespace tolv
