@@ -2,11 +2,11 @@
 // 400 ms and under 250 MiB, the cost growing linearly with N; the document is torn down inside
 // the timed loop, so teardown counts.
 //
-// Memory: generating the model and its text before the loop takes more than loading it, so the
-// process's own peak (process_peak_MiB, from getrusage) tells about the generator. The load's
-// peak (peak_rss_MiB) is the high-water mark of the loop alone: what the generator freed is
-// handed back to the system and the mark is reset (writing "5" to /proc/self/clear_refs)
-// before the loop, and read from VmHWM in /proc/self/status after it.
+// Memory: generating a model and its text takes more than loading it, and what the generator
+// frees need not go back to the system. So the file is written by a child process, and
+// peak_rss_MiB is the high-water mark of the timed loop alone: the mark is reset (writing "5"
+// to /proc/self/clear_refs) before the loop and read from VmHWM in /proc/self/status after it.
+// process_peak_MiB is the process's peak so far (getrusage), for comparison.
 #include "BuildingModelBuilder.h"
 #include "Document.h"
 #include "ModelFile.h"
@@ -16,8 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +33,27 @@ std::string ModelTextOf(int elements)
     return tolv::ModelFile::WriteText(&document);
 }
 
+bool WriteModelFile(int elements, const QString& path)
+{
+    const std::string text = ModelTextOf(elements);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
+// Writes the model file in a child process, so that the generator's memory stays out of this
+// one; the size of the file, or -1.
+qint64 WriteModelFileApart(int elements, const QString& path)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(WriteModelFile(elements, path) ? 0 : 1);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return QFile(path).size();
+}
+
 double ProcessPeakMiB()
 {
     rusage usage{};
@@ -42,7 +64,6 @@ double ProcessPeakMiB()
 // Starts a new high-water mark at what the process holds now; false where the system can't.
 bool ResetPeak()
 {
-    malloc_trim(0);
     std::ofstream clearRefs("/proc/self/clear_refs");
     clearRefs << "5";
     clearRefs.close();
@@ -64,17 +85,13 @@ void BM_OpenModelFile(benchmark::State& state)
 {
     const int elements = static_cast<int>(state.range(0));
     const QString path = QDir::temp().filePath(QString("bench-model-%1.oxmodel").arg(elements));
+    const qint64 fileBytes = WriteModelFileApart(elements, path);
+    if (fileBytes < 0)
     {
-        const std::string text = ModelTextOf(elements);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(text.data(), qint64(text.size())) != qint64(text.size()))
-        {
-            state.SkipWithError("can't write the model file");
-            return;
-        }
-        state.counters["file_MiB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+        state.SkipWithError("can't write the model file");
+        return;
     }
+    state.counters["file_MiB"] = static_cast<double>(fileBytes) / (1024.0 * 1024.0);
     if (!ResetPeak())
         state.SkipWithError("can't reset the peak resident memory");
     for (auto _ : state)
