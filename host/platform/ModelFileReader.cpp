@@ -307,13 +307,14 @@ bool ModelFileReader::ReadOptionalId(const Field& field, const ModelFilePlace& p
     return field.IsAbsent() || ReadId(field, place, id);
 }
 
-bool ModelFileReader::ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text)
+bool ModelFileReader::ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text,
+                                       LastText* last)
 {
     if (field.IsAbsent())
         return true;
     if (!field.IsString())
         return Fail(place, L"not a text");
-    text = Wide(field.text);
+    text = last ? std::wstring(last->Of(field.text).View()) : Wide(field.text);
     return true;
 }
 
@@ -369,7 +370,7 @@ bool ModelFileReader::ReadElementFields(const ModelFilePlace& place, Element& el
         !ReadOptionalId(m_element.Get("type"), ModelFilePlace(place, "type"), state.typeId) ||
         !ReadOptionalId(m_element.Get("level"), ModelFilePlace(place, "level"), state.levelId) ||
         !ReadOptionalText(m_element.Get("flowSection"), ModelFilePlace(place, "flowSection"),
-                          state.flowSectionName) ||
+                          state.flowSectionName, &m_lastFlowSection) ||
         !ReadOptionalId(m_element.Get("linked"), ModelFilePlace(place, "linked"), state.linkedId))
         return false;
     const Field& parameters = m_element.Get("parameters");
@@ -467,13 +468,17 @@ const SharedText& ModelFileReader::SharedTextOf(int definitionIndex)
     const auto slot = static_cast<std::size_t>(definitionIndex);
     if (slot >= m_lastTexts.size())
         m_lastTexts.resize(slot + 1);
-    LastText& last = m_lastTexts[slot];
-    if (last.utf8 != m_textRead)
+    return m_lastTexts[slot].Of(m_textRead);
+}
+
+const SharedText& ModelFileReader::LastText::Of(std::string_view read)
+{
+    if (utf8 != read)
     {
-        last.utf8 = m_textRead;
-        last.text = SharedText(Wide(m_textRead));
+        utf8 = read;
+        text = SharedText(Wide(read));
     }
-    return last.text;
+    return text;
 }
 
 bool ModelFileReader::ReadFamilyTypes(const Field& field, const ModelFilePlace& place,

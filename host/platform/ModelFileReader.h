@@ -65,7 +65,11 @@ private:
     bool RememberUid(std::string_view text, const UniIdentity& read, UniIdentity& uid);
     bool ReadId(const Field& field, const ModelFilePlace& place, ElementId& id);
     bool ReadOptionalId(const Field& field, const ModelFilePlace& place, ElementId& id);
-    bool ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text);
+    struct LastText;
+    // With `last`, a text that repeats from element to element (a flow section) is converted
+    // once per run.
+    bool ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text,
+                          LastText* last = nullptr);
 
     Document& m_document;
     std::string_view m_text;
@@ -78,13 +82,16 @@ private:
     bool m_onePass = false;
     std::vector<Parameter> m_parameters;
     std::string m_textRead;
-    // Per definition index: the text last read and its shared storage.
+    // A text last read and its shared storage.
     struct LastText
     {
         std::string utf8;
         SharedText text;
+        // The text of `read`, converted only when it is not the last one.
+        const SharedText& Of(std::string_view read);
     };
-    std::vector<LastText> m_lastTexts;
+    std::vector<LastText> m_lastTexts; // per definition index
+    LastText m_lastFlowSection;
 };
 
 } // namespace tolv

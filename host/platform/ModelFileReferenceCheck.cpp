@@ -74,8 +74,9 @@ bool ModelFileReferenceCheck::CheckElements(std::wstring& error) const
 {
     const std::vector<Element*>& elements = m_document.GetOrderedElements();
     const ModelFilePlace list("elements");
-    // Neighbouring elements mostly share their category: it is looked up once per run.
+    // Neighbouring elements mostly share their category and storey: each is looked up once per run.
     UniIdentity known;
+    ElementId storeyChecked;
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
         const Element& element = *elements[i];
@@ -88,8 +89,9 @@ bool ModelFileReferenceCheck::CheckElements(std::wstring& error) const
         known = element.GetCategoryUid();
         if (!CheckType(element, what))
             return Fail(ModelFilePlace(place, "type"), what, error);
-        if (!CheckStorey(element, what))
+        if (element.GetState().levelId != storeyChecked && !CheckStorey(element, what))
             return Fail(ModelFilePlace(place, "level"), what, error);
+        storeyChecked = element.GetState().levelId;
         if (!CheckLinked(element, what))
             return Fail(ModelFilePlace(place, "linked"), what, error);
     }

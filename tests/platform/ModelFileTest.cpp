@@ -257,11 +257,24 @@ TEST_F(ModelFileTest, ReferencesThatDoNotResolveAndTextThatWouldChangeAreRefused
         {"storey that is not one",
          model(wall, element("1", "instance") + "," + element("2", "instance", R"(,"level":1)")),
          "elements[1].level", "is not a storey"},
+        {"storey that is not one after one that is",
+         model(
+             wall,
+             element(
+                 "1", "generic",
+                 R"(,"object":{"type":"ox.Level","data":{"elevation":0.0,"flowSections":[],"name":"1F"}})") +
+                 "," + element("2", "instance", R"(,"level":1)") + "," +
+                 element("3", "instance", R"(,"level":1)") + "," + element("4", "instance", R"(,"level":2)")),
+         "elements[3].level", "element 2 is not a storey"},
         {"linked element that does not exist", model(wall, element("1", "link", R"(,"linked":5)")),
          "elements[0].linked", "no element 5"},
         {"category that does not exist",
          model(wall, R"({"id":1,"kind":"instance","category":"{A0000009-1111-2222-0102-030405060708}"})"),
          "elements[0].category", "no category"},
+        {"category that does not exist after one that does",
+         model(wall, element("1", "instance") + "," +
+                         R"({"id":2,"kind":"instance","category":"{A0000009-1111-2222-0102-030405060708}"})"),
+         "elements[1].category", "no category"},
         {"parent category that does not exist",
          model(
              R"({"uid":"{A0000002-1111-2222-0102-030405060708}","name":"墙","parent":"{A0000009-1111-2222-0102-030405060708}"})",
