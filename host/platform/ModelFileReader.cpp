@@ -102,6 +102,7 @@ bool ModelFileReader::Read(std::string_view text, int& formatVersion)
     // file above all, is read again the careful way, so that the message names the first fault.
     if (ReadInOnePass(formatVersion))
         return true;
+    m_parameters.clear();
     m_document.Clear();
     m_error.clear();
     return ReadCarefully(formatVersion);

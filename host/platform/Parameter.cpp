@@ -64,8 +64,11 @@ Parameter::Parameter(const ParameterDefinition* definition, bool holdReference)
         definition->AddReference();
         m_definition |= kHoldsReference;
     }
-    if (HoldsText())
+    if (definition->GetStorageType() == PST_String)
+    {
+        m_definition |= kHoldsText;
         new (&m_text) SharedText();
+    }
 }
 
 Parameter::Parameter(const Parameter& other, bool holdReference)

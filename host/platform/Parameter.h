@@ -53,23 +53,29 @@ public:
     bool SetText(const SharedText& text);
     const ParameterDefinition* GetDefinition() const
     {
-        return reinterpret_cast<const ParameterDefinition*>(m_definition & ~kHoldsReference);
+        return reinterpret_cast<const ParameterDefinition*>(m_definition & ~kFlags);
     }
 
 private:
+    // Flags in the low bits of the definition's address. The value's kind is kept here too, so
+    // that letting go of a parameter never reads its definition: an element's parameters may
+    // be dropped after their library (a model that failed to load).
     static constexpr std::uintptr_t kHoldsReference = 1;
+    static constexpr std::uintptr_t kHoldsText = 2;
+    static constexpr std::uintptr_t kFlags = kHoldsReference | kHoldsText;
+    static_assert(alignof(ParameterDefinition) > kFlags, "the flags need the low bits of the address");
 
     Parameter(const ParameterDefinition* definition, bool holdReference);
     Parameter(const Parameter& other, bool holdReference);
     bool HoldsReference() const { return (m_definition & kHoldsReference) != 0; }
-    bool HoldsText() const { return m_definition != 0 && GetDefinition()->GetStorageType() == PST_String; }
+    bool HoldsText() const { return (m_definition & kHoldsText) != 0; }
     // Back to the invalid parameter, letting go of the text and the reference.
     void Reset() noexcept;
     // Takes the definition, reference and value of `other`, which this parameter was reset to
     // hold nothing; `other` is left invalid.
     void TakeFrom(Parameter& other) noexcept;
 
-    // The definition, its lowest bit set when this parameter holds a reference to it.
+    // The definition's address and the flags.
     std::uintptr_t m_definition = 0;
     union
     {

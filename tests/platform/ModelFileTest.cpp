@@ -55,11 +55,13 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// The smallest valid model around one element, for the table of faults.
+// The smallest valid model around one element, for the table of faults. Everything comes
+// before the elements, as a saved file has it, so that a fault in them is met on the first
+// reading and again on the careful one.
 std::string Model(const std::string& element, const std::string& version = "2")
 {
     return R"({"format":"oxmodel","formatVersion":)" + version +
-           R"(,"categories":[)"
+           R"(,"project":true,"categories":[)"
            R"({"uid":"{A0000002-1111-2222-0102-030405060708}","name":"墙","parent":"{A0000002-1111-2222-0102-030405060708}"}],)"
            R"("parameterDefinitions":[)"
            R"({"uid":"{A000000A-1111-2222-0102-030405060708}","name":"体积","storageType":5,"parameterType":"{A000000A-1111-2222-0102-030405060708}"}],)"
