@@ -79,7 +79,13 @@ void BM_ScheduleUpdate(benchmark::State& state)
     state.counters["table_per_text"] = text ? static_cast<double>(memory) / static_cast<double>(text) : 0.0;
 }
 
-BENCHMARK(BM_ScheduleUpdate)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// Large documents are read on several threads: the time that counts is the wall clock's.
+BENCHMARK(BM_ScheduleUpdate)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same rows as the concrete list: merged by storey, grade, category, sub-category, family
 // and type, with subtotals by storey, grade and category and a total; storeys in building

@@ -169,6 +169,12 @@ OxDetailListElementCollector::OxDetailListElementCollector(const tolv::IDocument
             m_categories.push_back(uid);
 }
 
+OxDetailListElementCollector::OxDetailListElementCollector(const OxDetailListElementCollector& other)
+    : m_document(other.m_document), m_categories(other.m_categories),
+      m_scope(std::make_unique<Scope>(*other.m_scope))
+{
+}
+
 OxDetailListElementCollector::~OxDetailListElementCollector() = default;
 
 bool OxDetailListElementCollector::IsWholeProject() const

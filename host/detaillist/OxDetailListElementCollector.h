@@ -29,7 +29,8 @@ public:
                                  const IOxDetailListTemplate& detailListTemplate,
                                  OxDetailListWarnings& warnings);
     ~OxDetailListElementCollector();
-    OxDetailListElementCollector(const OxDetailListElementCollector&) = delete;
+    // A copy for another thread: it admits the same elements and keeps caches of its own.
+    OxDetailListElementCollector(const OxDetailListElementCollector& other);
     OxDetailListElementCollector& operator=(const OxDetailListElementCollector&) = delete;
 
     // Scope 0 or 4: the template's categories alone tell which elements count.

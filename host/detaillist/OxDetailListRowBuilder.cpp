@@ -97,30 +97,87 @@ void OxDetailListRowBuilder::Accumulate(std::size_t group, const std::vector<OxD
 {
     ++m_groups[group].count;
     ++m_totalCount;
-    // A group's key slots hold the element's values already.
+    MarkVarying(group);
+    if (m_defersSums)
+        m_deferredGroups.push_back(static_cast<std::uint32_t>(group));
+    for (std::size_t slot = 0; slot < m_plan.sumSources.size(); ++slot)
+    {
+        const Sum addend = AddendOf(values[m_plan.sumSources[slot]]);
+        if (m_defersSums)
+        {
+            m_deferredAddends.push_back(addend.value);
+            m_deferredCounts.push_back(addend.hasNumber);
+        }
+        else
+            AddToSum(group, slot, addend);
+    }
+}
+
+// A group's key slots hold the element's values already.
+void OxDetailListRowBuilder::MarkVarying(std::size_t group)
+{
     OxDetailListValue* stored = m_values.data() + group * m_element.size();
     for (const std::size_t slot : m_freeSlots)
         if (stored[slot] != m_element[slot])
             stored[slot].kind = OxDetailListValue::Varies;
-    Sum* sums = m_sums.data() + group * m_plan.sumSources.size();
-    for (std::size_t slot = 0; slot < m_plan.sumSources.size(); ++slot)
+}
+
+OxDetailListRowBuilder::Sum OxDetailListRowBuilder::AddendOf(const OxDetailListValue& value) const
+{
+    double number = value.number;
+    if (value.kind == OxDetailListValue::Text && value.text == 0)
+        return Sum();
+    if (value.kind == OxDetailListValue::Text && !m_texts.GetNumber(value.text, number))
     {
-        const OxDetailListValue& value = values[m_plan.sumSources[slot]];
-        double number = value.number;
-        if (value.kind == OxDetailListValue::Text && value.text == 0)
-            continue;
-        if (value.kind == OxDetailListValue::Text && !m_texts.GetNumber(value.text, number))
-        {
-            m_warnings.Add(L"汇总的列中有不是数值的文字“" + m_texts.GetText(value.text) + L"”，未计入合计");
-            continue;
-        }
-        if (value.kind != OxDetailListValue::Number && value.kind != OxDetailListValue::Text)
-            continue;
-        sums[slot].value += number;
-        sums[slot].hasNumber = true;
-        m_totals[slot].value += number;
-        m_totals[slot].hasNumber = true;
+        m_warnings.Add(L"汇总的列中有不是数值的文字“" + m_texts.GetText(value.text) + L"”，未计入合计");
+        return Sum();
     }
+    if (value.kind != OxDetailListValue::Number && value.kind != OxDetailListValue::Text)
+        return Sum();
+    return {number, true};
+}
+
+void OxDetailListRowBuilder::AddToSum(std::size_t group, std::size_t sumSlot, const Sum& addend)
+{
+    if (!addend.hasNumber)
+        return;
+    Sum& sum = m_sums[group * m_plan.sumSources.size() + sumSlot];
+    sum.value += addend.value;
+    sum.hasNumber = true;
+    m_totals[sumSlot].value += addend.value;
+    m_totals[sumSlot].hasNumber = true;
+}
+
+void OxDetailListRowBuilder::Merge(const OxDetailListRowBuilder& part,
+                                   const std::vector<std::uint32_t>& textIds)
+{
+    const std::size_t width = m_element.size();
+    std::vector<std::size_t> groups(part.m_groups.size());
+    for (std::size_t partGroup = 0; partGroup < groups.size(); ++partGroup)
+    {
+        const OxDetailListValue* values = part.m_values.data() + partGroup * width;
+        for (std::size_t slot = 0; slot < width; ++slot)
+        {
+            m_element[slot] = values[slot];
+            if (m_element[slot].kind == OxDetailListValue::Text)
+                m_element[slot].text = textIds[m_element[slot].text];
+        }
+        // A part's group varies where its elements differ, or where its first one differs
+        // from the elements of this group added before.
+        const std::size_t group = m_plan.merge ? FindOrAddGroup() : AddGroup();
+        MarkVarying(group);
+        m_groups[group].count += part.m_groups[partGroup].count;
+        groups[partGroup] = group;
+    }
+    m_totalCount += part.m_totalCount;
+    const std::size_t sumCount = m_plan.sumSources.size();
+    for (std::size_t element = 0; element < part.m_deferredGroups.size(); ++element)
+        for (std::size_t slot = 0; slot < sumCount; ++slot)
+        {
+            const std::size_t at = element * sumCount + slot;
+            AddToSum(groups[part.m_deferredGroups[element]], slot,
+                     {part.m_deferredAddends[at], part.m_deferredCounts[at]});
+        }
 }
 
 int OxDetailListRowBuilder::Compare(const OxDetailListValue& a, const OxDetailListValue& b) const

@@ -52,6 +52,12 @@ public:
 
     // One counted element; `values` indexed by source.
     void Add(const std::vector<OxDetailListValue>& values);
+    // For a part of the elements grouped beside the others: keeps what each element adds to
+    // the sums, in order, so that Merge sums them exactly as one pass over all would.
+    void DeferSums() { m_defersSums = true; }
+    // Takes the groups and the deferred sums of a part added after the elements added here;
+    // `textIds` gives this builder's text id of each of the part's.
+    void Merge(const OxDetailListRowBuilder& part, const std::vector<std::uint32_t>& textIds);
     // Orders the groups and places the subtotal rows; call once, after the last Add. The
     // building order is needed only when the plan orders a slot by it.
     void Finish(const OxDetailListBuildingOrder* buildingOrder);
@@ -76,6 +82,11 @@ private:
     std::uint64_t HashKey(const OxDetailListValue* slots) const;
     bool KeyEquals(std::size_t group) const;
     void Accumulate(std::size_t group, const std::vector<OxDetailListValue>& values);
+    void MarkVarying(std::size_t group);
+    // What a value adds to a sum (hasNumber false: nothing), with a warning for a text that is
+    // not a number.
+    Sum AddendOf(const OxDetailListValue& value) const;
+    void AddToSum(std::size_t group, std::size_t sumSlot, const Sum& addend);
     int Compare(const OxDetailListValue& a, const OxDetailListValue& b) const;
     // Compare in the order of the value slot: building order first where the plan says so.
     int CompareInSlot(const OxDetailListValue& a, const OxDetailListValue& b, std::size_t slot) const;
@@ -96,6 +107,10 @@ private:
     std::vector<std::uint64_t> m_keyHashes;   // per merged group
     std::vector<Sum> m_totals;
     std::uint64_t m_totalCount = 0;
+    bool m_defersSums = false;
+    std::vector<std::uint32_t> m_deferredGroups; // per element added
+    std::vector<double> m_deferredAddends;       // elements added x sum slots
+    std::vector<bool> m_deferredCounts;          // whether each of them adds anything
     std::vector<Row> m_rows;
     std::vector<Sum> m_subtotalSums;              // subtotals x sum slots
     std::vector<OxDetailListValue> m_levelValues; // per subtotal

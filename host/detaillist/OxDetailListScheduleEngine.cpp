@@ -12,7 +12,10 @@
 #include "OxDetailListWarnings.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace ox
 {
@@ -20,6 +23,8 @@ namespace ox
 namespace
 {
 using Role = OxDetailListColumn::Role;
+// Each part has a thread: the machine is shared, so an update takes a few cores, not all.
+constexpr std::size_t MaxParts = 8;
 
 // What the columns and total cells of a template read, and how rows are merged and ordered.
 class Planner
@@ -147,12 +152,115 @@ private:
     std::vector<OxDetailListColumn> m_totals;
     OxDetailListRowBuilder::Plan m_plan;
 };
+
+// What a walk over elements leaves: their values grouped into rows, the storeys met, how
+// many elements counted.
+struct Gathered
+{
+    const OxDetailListElementCollector& collector;
+    OxDetailListTextPool& texts;
+    OxDetailListValueReader& reader;
+    OxDetailListRowBuilder& rows;
+    std::vector<const ILevel*> storeys;
+    std::size_t counted;
+};
+
+// One pass over a range of the document's elements, in document order.
+struct Walk
+{
+    const tolv::IDocument& document;
+    const OxDetailListFilter& filter;
+    bool ordersByBuilding;
+
+    void Run(std::size_t begin, std::size_t end, Gathered& gathered) const
+    {
+        std::vector<OxDetailListValue> values;
+        for (std::size_t i = begin; i < end; ++i)
+        {
+            const tolv::IElement& element = *document.GetElementAt(i);
+            if (ordersByBuilding)
+                if (const ILevel* storey = OxDetailListBuildingOrder::StoreyOf(element))
+                    gathered.storeys.push_back(storey);
+            if (!gathered.collector.Admits(element))
+                continue;
+            ++gathered.counted;
+            gathered.reader.Read(element, values);
+            if (filter.IsEmpty() || filter.Passes(values, gathered.texts))
+                gathered.rows.Add(values);
+        }
+    }
+};
+
+// A part of the elements read beside the others, into texts, warnings and groups of its own.
+struct Part
+{
+    Part(const Gathered& shared, const OxDetailListRowBuilder::Plan& plan)
+        : collector(shared.collector), texts(shared.texts), reader(shared.reader, texts, warnings),
+          rows(plan, texts, warnings), gathered{collector, texts, reader, rows, {}, 0}
+    {
+        rows.DeferSums();
+    }
+
+    OxDetailListElementCollector collector;
+    OxDetailListTextPool texts;
+    OxDetailListWarnings warnings;
+    OxDetailListValueReader reader;
+    OxDetailListRowBuilder rows;
+    Gathered gathered;
+};
+
+// The parts do not depend on the machine, so neither can the result.
+std::size_t PartCountOf(std::size_t elementCount, std::size_t elementsPerPart)
+{
+    if (elementsPerPart == 0)
+        return 1;
+    return std::min(MaxParts, (elementCount + elementsPerPart - 1) / elementsPerPart);
+}
+
+// Reads equal ranges of the elements on threads of their own, then takes each part in
+// document order: texts, warnings, groups and sums come out as one pass gives them.
+void GatherInParts(const Walk& walk, std::size_t partCount, const OxDetailListRowBuilder::Plan& plan,
+                   Gathered& gathered, OxDetailListWarnings& warnings)
+{
+    const std::size_t shared = gathered.texts.GetCount();
+    std::vector<std::unique_ptr<Part>> parts;
+    for (std::size_t p = 0; p < partCount; ++p)
+        parts.push_back(std::make_unique<Part>(gathered, plan));
+    const std::size_t elementCount = walk.document.GetElementCount();
+    const auto run = [&](std::size_t p)
+    { walk.Run(elementCount * p / partCount, elementCount * (p + 1) / partCount, parts[p]->gathered); };
+    std::vector<std::thread> threads;
+    for (std::size_t p = 1; p < partCount; ++p)
+    {
+        try
+        {
+            threads.emplace_back(run, p);
+        }
+        catch (const std::system_error&)
+        {
+            run(p); // no thread to be had: the part is read here, with the same result
+        }
+    }
+    run(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::unique_ptr<Part>& part : parts)
+    {
+        warnings.AddAll(part->warnings);
+        gathered.rows.Merge(part->rows, gathered.texts.Adopt(part->texts, shared));
+        gathered.reader.AddKeyHits(part->reader);
+        gathered.storeys.insert(gathered.storeys.end(), part->gathered.storeys.begin(),
+                                part->gathered.storeys.end());
+        gathered.counted += part->gathered.counted;
+    }
+}
 } // namespace
 
 void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const IOxDetailListTemplate& t,
                                           const std::wstring& tableName,
                                           const OxDetailListElementCollector& collector,
-                                          OxDetailListTableContent& content, OxDetailListWarnings& warnings)
+                                          OxDetailListTableContent& content, OxDetailListWarnings& warnings,
+                                          std::size_t elementsPerPart)
 {
     OxDetailListTextPool texts;
     OxDetailListValueReader reader(document, t, texts, warnings);
@@ -164,27 +272,19 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
                                               [](OxDetailListBuildingOrder::Kind kind)
                                               { return kind != OxDetailListBuildingOrder::Kind::None; });
     OxDetailListRowBuilder rows(planner.Plan(), texts, warnings);
-    std::vector<const ILevel*> storeys;
-    std::vector<OxDetailListValue> values;
-    std::size_t counted = 0;
-    // One walk finds the storeys too: the document hands out a copy of its element list.
-    for (const tolv::IElement* element : document.GetAllElements())
-    {
-        if (ordersByBuilding)
-            if (const ILevel* storey = OxDetailListBuildingOrder::StoreyOf(*element))
-                storeys.push_back(storey);
-        if (!collector.Admits(*element))
-            continue;
-        ++counted;
-        reader.Read(*element, values);
-        if (filter.IsEmpty() || filter.Passes(values, texts))
-            rows.Add(values);
-    }
-    if (counted > 0)
+    const Walk walk{document, filter, ordersByBuilding};
+    Gathered gathered{collector, texts, reader, rows, {}, 0};
+    const std::size_t elementCount = document.GetElementCount();
+    const std::size_t partCount = PartCountOf(elementCount, elementsPerPart);
+    if (partCount <= 1)
+        walk.Run(0, elementCount, gathered);
+    else
+        GatherInParts(walk, partCount, planner.Plan(), gathered, warnings);
+    if (gathered.counted > 0)
         reader.ReportUnusedKeys();
     std::optional<OxDetailListBuildingOrder> buildingOrder;
     if (ordersByBuilding)
-        buildingOrder.emplace(std::move(storeys));
+        buildingOrder.emplace(std::move(gathered.storeys));
     rows.Finish(buildingOrder ? &*buildingOrder : nullptr);
 
     OxDetailListTableLayout layout(texts, content, warnings);

@@ -45,6 +45,15 @@ std::uint32_t OxDetailListTextPool::Intern(const std::wstring& text)
     return id;
 }
 
+std::vector<std::uint32_t> OxDetailListTextPool::Adopt(const OxDetailListTextPool& part, std::size_t shared)
+{
+    std::vector<std::uint32_t> ids(part.m_texts.size());
+    std::iota(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(shared), 0u);
+    for (std::size_t id = shared; id < part.m_texts.size(); ++id)
+        ids[id] = Intern(part.m_texts[id]);
+    return ids;
+}
+
 const std::string& OxDetailListTextPool::GetUtf8(std::uint32_t id)
 {
     if (!m_hasUtf8[id])

@@ -17,6 +17,10 @@ public:
     OxDetailListTextPool();
 
     std::uint32_t Intern(const std::wstring& text);
+    std::size_t GetCount() const { return m_texts.size(); }
+    // The ids here of every text of `part`, a pool that began as a copy of this one when it
+    // held `shared` texts: those keep their ids, the others are interned in the part's order.
+    std::vector<std::uint32_t> Adopt(const OxDetailListTextPool& part, std::size_t shared);
     const std::wstring& GetText(std::uint32_t id) const { return m_texts[id]; }
     const std::string& GetUtf8(std::uint32_t id);
     // False when the text is not a number.

@@ -35,6 +35,14 @@ OxDetailListValueReader::OxDetailListValueReader(const tolv::IDocument& document
 {
 }
 
+OxDetailListValueReader::OxDetailListValueReader(const OxDetailListValueReader& configured,
+                                                 OxDetailListTextPool& texts, OxDetailListWarnings& warnings)
+    : m_document(configured.m_document), m_template(configured.m_template), m_texts(texts),
+      m_warnings(warnings), m_sources(configured.m_sources), m_elementSources(configured.m_elementSources),
+      m_keys(configured.m_keys), m_keyHits(configured.m_keys.size(), 0), m_formulas(configured.m_formulas)
+{
+}
+
 OxDetailListValueReader::~OxDetailListValueReader() = default;
 
 std::size_t OxDetailListValueReader::AddSource(SourceKind kind, const std::wstring& key, std::size_t index)
@@ -292,10 +300,12 @@ OxDetailListValueReader::DefinitionOf(const tolv::IParameter& parameter)
         });
 }
 
-OxDetailListValueReader::Parameters OxDetailListValueReader::ParametersOf(const tolv::IElement& element)
+void OxDetailListValueReader::ParametersOf(const tolv::IElement& element, Parameters& parameters)
 {
-    const tolv::IElementParameters* parameters = element.GetElementParameters();
-    return parameters ? parameters->GetAllParameters() : Parameters();
+    if (const tolv::IElementParameters* own = element.GetElementParameters())
+        own->FillAllParameters(parameters);
+    else
+        parameters.clear();
 }
 
 // The first parameter of the key's name decides, as a lookup by name would.
@@ -380,7 +390,8 @@ const OxDetailListValueReader::TypeValues& OxDetailListValueReader::ReadType(con
     values.parametersRead = true;
     values.registered.assign(m_keys.size(), OxDetailListValue());
     values.byName.assign(m_keys.size(), OxDetailListValue());
-    const Parameters parameters = ParametersOf(*type.element);
+    Parameters parameters;
+    ParametersOf(*type.element, parameters);
     ReadParameters(parameters, *values.category, Pass::Registered, values.registered);
     if (values.category->anyByDefinition)
         ReadParameters(parameters, *values.category, Pass::ByName, values.byName);
@@ -439,10 +450,10 @@ void OxDetailListValueReader::Read(const tolv::IElement& element, std::vector<Ox
     TypeState& type = TypeOf(*information);
     TypeValues& typeValues = ValuesOf(type, category);
     m_keyValues.assign(m_keys.size(), OxDetailListValue());
-    const Parameters parameters = ParametersOf(element);
-    ReadKeys(parameters, type, typeValues, Pass::Registered);
+    ParametersOf(element, m_elementParameters);
+    ReadKeys(m_elementParameters, type, typeValues, Pass::Registered);
     if (category.anyByDefinition)
-        ReadKeys(parameters, type, typeValues, Pass::ByName);
+        ReadKeys(m_elementParameters, type, typeValues, Pass::ByName);
     for (std::size_t k = 0; k < m_keys.size(); ++k)
         m_keyHits[k] += m_keyValues[k].kind != OxDetailListValue::Empty;
     values = typeValues.constants;
@@ -471,6 +482,12 @@ void OxDetailListValueReader::ReadElementSources(const tolv::IElementBasicInform
             break;
         }
     }
+}
+
+void OxDetailListValueReader::AddKeyHits(const OxDetailListValueReader& part)
+{
+    for (std::size_t k = 0; k < m_keys.size(); ++k)
+        m_keyHits[k] += part.m_keyHits[k];
 }
 
 void OxDetailListValueReader::ReportUnusedKeys()

@@ -41,6 +41,10 @@ class OxDetailListValueReader
 public:
     OxDetailListValueReader(const tolv::IDocument& document, const IOxDetailListTemplate& detailListTemplate,
                             OxDetailListTextPool& texts, OxDetailListWarnings& warnings);
+    // A reader of the same sources for a part of the elements read beside the others: its own
+    // texts (a copy of the configured reader's pool) and warnings, its own caches.
+    OxDetailListValueReader(const OxDetailListValueReader& configured, OxDetailListTextPool& texts,
+                            OxDetailListWarnings& warnings);
     ~OxDetailListValueReader();
 
     // The source of the values of a key (source kind 1) or of a formula (source kind 2);
@@ -56,6 +60,8 @@ public:
 
     // values[s] becomes the element's value of source s.
     void Read(const tolv::IElement& element, std::vector<OxDetailListValue>& values);
+    // Counts the parameters a part's reader found as found here.
+    void AddKeyHits(const OxDetailListValueReader& part);
     // Warns about the parameters that no element read had.
     void ReportUnusedKeys();
 
@@ -149,7 +155,7 @@ private:
     OxDetailListValue ConstantOf(const Source& source, const CategoryState& category, TypeState& type);
     const TypeValues& ReadType(const TypeState& type, TypeValues& values);
     const Definition& DefinitionOf(const tolv::IParameter& parameter);
-    static Parameters ParametersOf(const tolv::IElement& element);
+    static void ParametersOf(const tolv::IElement& element, Parameters& parameters);
     void ReadByName(const Parameters& parameters, std::size_t key, const Lookup& lookup,
                     OxDetailListValue& value);
     void ReadParameters(const Parameters& parameters, const CategoryState& category, Pass pass,
@@ -181,6 +187,7 @@ private:
     std::unique_ptr<std::unordered_map<std::wstring, std::wstring>> m_familiesByTypeName;
     std::vector<OxDetailListValue> m_keyValues;
     std::vector<double> m_operands;
+    Parameters m_elementParameters; // kept from element to element
 };
 
 } // namespace ox

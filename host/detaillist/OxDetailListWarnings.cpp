@@ -11,6 +11,12 @@ void OxDetailListWarnings::Add(const std::wstring& message)
         m_messages.push_back(message);
 }
 
+void OxDetailListWarnings::AddAll(const OxDetailListWarnings& other)
+{
+    for (const std::wstring& message : other.m_messages)
+        Add(message);
+}
+
 void OxDetailListWarnings::Issue(const std::wstring& tableName)
 {
     for (const std::wstring& message : m_messages)

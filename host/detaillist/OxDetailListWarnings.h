@@ -13,6 +13,8 @@ class OxDetailListWarnings
 {
 public:
     void Add(const std::wstring& message);
+    // Adds the warnings of another collection, in its order.
+    void AddAll(const OxDetailListWarnings& other);
     bool IsEmpty() const { return m_messages.empty(); }
     // Issues every collected warning, prefixed with the table's name.
     void Issue(const std::wstring& tableName);

@@ -30,6 +30,7 @@ public:
     std::vector<IElement*> GetElementsByCategory(const UniIdentity& categoryUid) const override;
     std::vector<IElement*> GetAllElements() const override;
     std::size_t GetElementCount() const override { return m_elements.Size(); }
+    IElement* GetElementAt(std::size_t index) const override { return m_order[index]->Self(); }
     bool DeleteElement(const ElementId& id, int flags) override;
 
     RuntimeId GetRuntimeId() const override { return m_runtimeId; }

@@ -35,6 +35,14 @@ std::vector<const IParameter*> ElementParameters::GetAllParameters() const
     return parameters;
 }
 
+void ElementParameters::FillAllParameters(std::vector<const IParameter*>& parameters) const
+{
+    parameters.clear();
+    parameters.reserve(m_element.GetState().parameters.size());
+    for (const Parameter& parameter : m_element.GetState().parameters)
+        parameters.push_back(&parameter);
+}
+
 OwnerPtr<IParameter> ElementParameters::GetParameterByUid(const UniIdentity& definitionUid) const
 {
     const Parameter* parameter = Find(definitionUid);

@@ -14,6 +14,7 @@ public:
     explicit ElementParameters(Element& element) : m_element(element) {}
 
     std::vector<const IParameter*> GetAllParameters() const override;
+    void FillAllParameters(std::vector<const IParameter*>& parameters) const override;
     OwnerPtr<IParameter> GetParameterByUid(const UniIdentity& definitionUid) const override;
     OwnerPtr<IParameter> GetParameterById(int definitionId) const override;
     const IParameter* GetParameterByName(const std::wstring& name) const override;

@@ -37,6 +37,9 @@ public:
     virtual std::vector<IElement*> GetElementsByCategory(const UniIdentity& categoryUid) const = 0;
     virtual std::vector<IElement*> GetAllElements() const = 0;
     virtual std::size_t GetElementCount() const = 0;
+    // The element at `index` (below GetElementCount()) in document order: a walk without the
+    // copy GetAllElements makes.
+    virtual IElement* GetElementAt(std::size_t index) const = 0;
     // Deletes the element; false when it does not exist. `flags` is reserved (pass 0).
     virtual bool DeleteElement(const ElementId& id, int flags) = 0;
 

@@ -23,6 +23,9 @@ public:
 
     // In the element's order; the pointers stay valid until the element's parameters change.
     virtual std::vector<const IParameter*> GetAllParameters() const = 0;
+    // The same, into a vector the caller keeps from element to element (no allocation once it
+    // has grown).
+    virtual void FillAllParameters(std::vector<const IParameter*>& parameters) const = 0;
     // A copy of the parameter, or an invalid parameter (never null) when the element has none.
     virtual OwnerPtr<IParameter> GetParameterByUid(const UniIdentity& definitionUid) const = 0;
     // By definition id of the document's IParameterDefinitionLibrary; as GetParameterByUid.
