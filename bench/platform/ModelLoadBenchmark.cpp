@@ -1,6 +1,12 @@
 // Opening generated models of N elements from their files. Goal: 200,000 elements in under
-// 2 s and under 1 GiB, the cost growing linearly with N. The peak resident memory of the
-// process is reported as a counter.
+// 400 ms and under 250 MiB, the cost growing linearly with N; the document is torn down inside
+// the timed loop, so teardown counts.
+//
+// Memory: generating a model and its text takes more than loading it, and what the generator
+// frees need not go back to the system. So the file is written by a child process, and
+// peak_rss_MiB is the high-water mark of the timed loop alone: the mark is reset (writing "5"
+// to /proc/self/clear_refs) before the loop and read from VmHWM in /proc/self/status after it.
+// process_peak_MiB is the process's peak so far (getrusage), for comparison.
 #include "BuildingModelBuilder.h"
 #include "Document.h"
 #include "ModelFile.h"
@@ -11,8 +17,12 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace
 {
@@ -23,28 +33,67 @@ std::string ModelTextOf(int elements)
     return tolv::ModelFile::WriteText(&document);
 }
 
-double PeakResidentMiB()
+bool WriteModelFile(int elements, const QString& path)
+{
+    const std::string text = ModelTextOf(elements);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
+// Writes the model file in a child process, so that the generator's memory stays out of this
+// one; the size of the file, or -1.
+qint64 WriteModelFileApart(int elements, const QString& path)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(WriteModelFile(elements, path) ? 0 : 1);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return QFile(path).size();
+}
+
+double ProcessPeakMiB()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// Starts a new high-water mark at what the process holds now; false where the system can't.
+bool ResetPeak()
+{
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.close();
+    return static_cast<bool>(clearRefs);
+}
+
+// The high-water mark of the resident memory since the last reset, or -1.
+double PeakSinceResetMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return -1.0;
+}
+
 void BM_OpenModelFile(benchmark::State& state)
 {
     const int elements = static_cast<int>(state.range(0));
     const QString path = QDir::temp().filePath(QString("bench-model-%1.oxmodel").arg(elements));
+    const qint64 fileBytes = WriteModelFileApart(elements, path);
+    if (fileBytes < 0)
     {
-        const std::string text = ModelTextOf(elements);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(text.data(), qint64(text.size())) != qint64(text.size()))
-        {
-            state.SkipWithError("can't write the model file");
-            return;
-        }
-        state.counters["file_MiB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+        state.SkipWithError("can't write the model file");
+        return;
     }
+    state.counters["file_MiB"] = static_cast<double>(fileBytes) / (1024.0 * 1024.0);
+    if (!ResetPeak())
+        state.SkipWithError("can't reset the peak resident memory");
     for (auto _ : state)
     {
         tolv::Document document;
@@ -54,7 +103,8 @@ void BM_OpenModelFile(benchmark::State& state)
             state.SkipWithError("the model did not read");
         benchmark::DoNotOptimize(document.GetElementCount());
     }
-    state.counters["peak_rss_MiB"] = PeakResidentMiB();
+    state.counters["peak_rss_MiB"] = PeakSinceResetMiB();
+    state.counters["process_peak_MiB"] = ProcessPeakMiB();
     state.SetItemsProcessed(state.iterations() * elements);
     QFile::remove(path);
 }

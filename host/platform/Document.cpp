@@ -58,6 +58,7 @@ Document::~Document()
     m_transaction.reset();
     m_processors.clear();
     m_byCategory.clear();
+    m_lastCategoryList = nullptr;
     m_order.clear();
     m_elements.Clear();
 }
@@ -67,6 +68,7 @@ void Document::Clear()
     m_subTransactions.clear();
     m_transaction.reset();
     m_byCategory.clear();
+    m_lastCategoryList = nullptr;
     m_order.clear();
     m_elements.Clear();
     m_categories = CategoryLibrary();
@@ -232,8 +234,20 @@ void Document::Insert(std::unique_ptr<Element> element)
 {
     Element* raw = element.get();
     InsertOrdered(m_order, raw);
-    InsertOrdered(m_byCategory[raw->GetCategoryUid()], raw);
+    InsertOrdered(CategoryList(raw->GetCategoryUid()), raw);
     m_elements.Insert(std::move(element));
+}
+
+std::vector<Element*>& Document::CategoryList(const UniIdentity& categoryUid)
+{
+    // Elements come mostly in runs of one category: the list of the last one is kept at hand.
+    // Lists are never taken out of the map but all at once, and then so is this.
+    if (!m_lastCategoryList || m_lastCategory != categoryUid)
+    {
+        m_lastCategoryList = &m_byCategory[categoryUid];
+        m_lastCategory = categoryUid;
+    }
+    return *m_lastCategoryList;
 }
 
 std::unique_ptr<Element> Document::Remove(const ElementId& id)
@@ -242,7 +256,7 @@ std::unique_ptr<Element> Document::Remove(const ElementId& id)
     if (!element)
         return nullptr;
     EraseOrdered(m_order, element.get());
-    EraseOrdered(m_byCategory[element->GetCategoryUid()], element.get());
+    EraseOrdered(CategoryList(element->GetCategoryUid()), element.get());
     return element;
 }
 

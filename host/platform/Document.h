@@ -102,6 +102,7 @@ private:
                                          const ElementId& id);
     void Insert(std::unique_ptr<Element> element);
     std::unique_ptr<Element> Remove(const ElementId& id);
+    std::vector<Element*>& CategoryList(const UniIdentity& categoryUid);
     void RaiseElementsChange(int changeType, std::vector<Element*> elements, std::vector<ElementId> ids);
     void RunEndOfTransactionProcessors();
     // Where changes are recorded now: the innermost sub-transaction, else the transaction.
@@ -120,6 +121,8 @@ private:
     ElementIndex m_elements;
     std::vector<Element*> m_order;
     std::unordered_map<UniIdentity, std::vector<Element*>, UniIdentityHash> m_byCategory;
+    UniIdentity m_lastCategory;
+    std::vector<Element*>* m_lastCategoryList = nullptr; // m_byCategory's list of m_lastCategory
     std::map<int, std::vector<WeakPtr<IElementsChangeEventHandler>>> m_changeHandlers;
     std::vector<OwnerPtr<IEndOfTransactionProcessor>> m_processors;
     std::unique_ptr<TransactionRecord> m_transaction;

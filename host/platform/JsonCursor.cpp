@@ -42,6 +42,18 @@ void AppendUtf8(std::string& out, unsigned codePoint)
     }
 }
 
+// Bytes a string holds as they stand: not the quote, the backslash or a control character.
+struct PlainBytes
+{
+    bool plain[256];
+    constexpr PlainBytes() : plain()
+    {
+        for (int c = 0x20; c < 256; ++c)
+            plain[c] = c != '"' && c != '\\';
+    }
+};
+constexpr PlainBytes kPlainBytes;
+
 // Exact doubles: a whole number below 2^53 divided by one of them rounds as a full conversion would.
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -75,45 +87,6 @@ void JsonCursor::SkipSpaceRun()
     }
 }
 
-JsonCursor::Kind JsonCursor::Peek()
-{
-    SkipSpace();
-    if (m_failed)
-        return Kind::Invalid;
-    if (m_at >= m_text.size())
-        return Kind::End;
-    switch (m_text[m_at])
-    {
-    case '{':
-        return Kind::Object;
-    case '[':
-        return Kind::Array;
-    case '"':
-        return Kind::String;
-    case 't':
-        return Kind::True;
-    case 'f':
-        return Kind::False;
-    case 'n':
-        return Kind::Null;
-    default:
-        return m_text[m_at] == '-' || IsDigit(m_text[m_at]) ? Kind::Number : Kind::Invalid;
-    }
-}
-
-bool JsonCursor::Expect(char c)
-{
-    SkipSpace();
-    if (m_failed)
-        return false;
-    if (m_at >= m_text.size())
-        return Fail("unexpected end of the text");
-    if (m_text[m_at] != c)
-        return Fail(c == ':' ? "':' expected" : "unexpected character");
-    ++m_at;
-    return true;
-}
-
 bool JsonCursor::BeginObject()
 {
     return Begin('{');
@@ -131,56 +104,28 @@ bool JsonCursor::Begin(char open)
     if (!Expect(open))
         return false;
     ++m_depth;
-    m_first += '1';
-    return true;
-}
-
-bool JsonCursor::NextInContainer(char close, bool& more)
-{
-    more = false;
-    SkipSpace();
-    if (m_failed || m_first.empty())
-        return Fail("no open object or array");
-    if (m_at >= m_text.size())
-        return Fail("unexpected end of the text");
-    const bool first = m_first.back() == '1';
-    m_first.back() = '0';
-    if (m_text[m_at] == close)
-    {
-        ++m_at;
-        --m_depth;
-        m_first.pop_back();
-        return true;
-    }
-    if (!first)
-    {
-        if (m_text[m_at] != ',')
-            return Fail(close == '}' ? "',' or '}' expected" : "',' or ']' expected");
-        ++m_at;
-    }
-    more = true;
+    m_first[static_cast<std::size_t>(m_depth)] = true;
     return true;
 }
 
 bool JsonCursor::NextMember(std::string& key)
+{
+    std::string_view view;
+    if (!NextMember(view, key))
+        return false;
+    if (view.data() != key.data())
+        key.assign(view);
+    return true;
+}
+
+bool JsonCursor::NextMember(std::string_view& key, std::string& scratch)
 {
     bool more = false;
     if (!NextInContainer('}', more) || !more)
         return false;
     if (Peek() != Kind::String)
         return Fail("a member name (a string) expected");
-    return ReadString(key) && Expect(':');
-}
-
-bool JsonCursor::NextItem()
-{
-    bool more = false;
-    if (!NextInContainer(']', more) || !more)
-        return false;
-    SkipSpace();
-    if (m_at < m_text.size() && m_text[m_at] == ']')
-        return Fail("a value expected after ','");
-    return true;
+    return ReadString(key, scratch) && Expect(':');
 }
 
 bool JsonCursor::ReadHex4(unsigned& value)
@@ -204,6 +149,35 @@ bool JsonCursor::ReadHex4(unsigned& value)
     return true;
 }
 
+bool JsonCursor::SkipPlainRun()
+{
+    unsigned seen = 0;
+    while (m_at < m_text.size() && kPlainBytes.plain[static_cast<unsigned char>(m_text[m_at])])
+        seen |= static_cast<unsigned char>(m_text[m_at++]);
+    return (seen & 0x80) != 0;
+}
+
+bool JsonCursor::ReadString(std::string_view& value, std::string& scratch)
+{
+    if (!Expect('"'))
+        return false;
+    const std::size_t start = m_at;
+    if (SkipPlainRun() && !CheckUtf8(start))
+        return false;
+    if (m_at < m_text.size() && m_text[m_at] == '"')
+    {
+        value = m_text.substr(start, m_at - start);
+        ++m_at;
+        return true;
+    }
+    // Escapes, or a fault: the full reading resolves the one and names the other.
+    m_at = start - 1;
+    if (!ReadString(scratch))
+        return false;
+    value = scratch;
+    return true;
+}
+
 bool JsonCursor::ReadString(std::string& value)
 {
     value.clear();
@@ -212,10 +186,7 @@ bool JsonCursor::ReadString(std::string& value)
     while (true)
     {
         const std::size_t start = m_at;
-        while (m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\\' &&
-               static_cast<unsigned char>(m_text[m_at]) >= 0x20)
-            ++m_at;
-        if (!CheckUtf8(start))
+        if (SkipPlainRun() && !CheckUtf8(start))
             return false;
         value.append(m_text.data() + start, m_at - start);
         if (m_at >= m_text.size())
@@ -354,7 +325,9 @@ bool JsonCursor::ReadShortDecimal(double& value)
     }
     if (count > kMaxShortDigits || (at < m_text.size() && (m_text[at] == 'e' || m_text[at] == 'E')))
         return false;
-    value = static_cast<double>(digits) / kPowersOfTen[afterPoint];
+    // A division costs more than the rest of the reading: whole numbers need none.
+    value = afterPoint == 0 ? static_cast<double>(digits)
+                            : static_cast<double>(digits) / kPowersOfTen[afterPoint];
     value = negative ? -value : value;
     m_at = at;
     return true;
@@ -408,25 +381,19 @@ bool JsonCursor::SkipString()
 {
     // Checks like ReadString without keeping the text; escapes are rare enough to decode.
     const std::size_t start = ++m_at;
-    while (m_at < m_text.size())
+    const bool ascii = !SkipPlainRun();
+    if (m_at < m_text.size() && m_text[m_at] == '"')
     {
-        const char c = m_text[m_at];
-        if (c == '"')
-        {
-            if (!CheckUtf8(start))
-                return false;
-            ++m_at;
-            return true;
-        }
-        if (c == '\\' || static_cast<unsigned char>(c) < 0x20)
-        {
-            m_at = start - 1;
-            std::string text;
-            return ReadString(text);
-        }
+        if (!ascii && !CheckUtf8(start))
+            return false;
         ++m_at;
+        return true;
     }
-    return Fail("unterminated string");
+    if (m_at >= m_text.size())
+        return Fail("unterminated string");
+    m_at = start - 1;
+    std::string text;
+    return ReadString(text);
 }
 
 bool JsonCursor::ReadLiteral(std::string_view literal)
@@ -458,11 +425,12 @@ bool JsonCursor::SkipNested(char open)
 {
     if (!Begin(open))
         return false;
-    std::string key;
+    std::string scratch;
+    std::string_view key;
     std::string_view raw;
     if (open == '{')
     {
-        while (NextMember(key))
+        while (NextMember(key, scratch))
             if (!SkipValue(raw))
                 return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -39,11 +40,16 @@ public:
     // or on a fault: see HasFailed).
     bool BeginObject();
     bool NextMember(std::string& key);
+    // The same, the key seen in the text where it stands when it holds no escape (else
+    // resolved into `scratch`); it stays valid while the text and `scratch` do.
+    bool NextMember(std::string_view& key, std::string& scratch);
     // Arrays: BeginArray, then NextItem until it answers false.
     bool BeginArray();
     bool NextItem();
 
     bool ReadString(std::string& value);
+    // As ReadString, the value seen in place as NextMember sees a key.
+    bool ReadString(std::string_view& value, std::string& scratch);
     bool ReadNumber(double& value);
     bool ReadBool(bool& value);
     bool ReadNull();
@@ -71,6 +77,8 @@ private:
             SkipSpaceRun();
     }
     void SkipSpaceRun();
+    // Moves over the bytes that a string holds as they stand; true when one is not ASCII.
+    bool SkipPlainRun();
     // Fails at the first byte of m_text[start, m_at) that is not well-formed UTF-8.
     bool CheckUtf8(std::size_t start);
     bool Expect(char c);
@@ -91,11 +99,90 @@ private:
     std::size_t m_baseOffset;
     std::size_t m_at = 0;
     int m_depth = 0;
-    // Per open container: whether its first member or item is still to come.
-    std::string m_first;
+    // Per open container, by depth: whether its first member or item is still to come.
+    std::bitset<kMaxDepth + 1> m_first;
     bool m_failed = false;
     const char* m_error = "";
     std::size_t m_errorAt = 0;
 };
+
+// The steps every value passes through, inline: the model reader takes millions of them.
+inline JsonCursor::Kind JsonCursor::Peek()
+{
+    SkipSpace();
+    if (m_failed)
+        return Kind::Invalid;
+    if (m_at >= m_text.size())
+        return Kind::End;
+    switch (m_text[m_at])
+    {
+    case '{':
+        return Kind::Object;
+    case '[':
+        return Kind::Array;
+    case '"':
+        return Kind::String;
+    case 't':
+        return Kind::True;
+    case 'f':
+        return Kind::False;
+    case 'n':
+        return Kind::Null;
+    default:
+        return m_text[m_at] == '-' || (m_text[m_at] >= '0' && m_text[m_at] <= '9') ? Kind::Number
+                                                                                   : Kind::Invalid;
+    }
+}
+
+inline bool JsonCursor::Expect(char c)
+{
+    SkipSpace();
+    if (m_failed)
+        return false;
+    if (m_at >= m_text.size())
+        return Fail("unexpected end of the text");
+    if (m_text[m_at] != c)
+        return Fail(c == ':' ? "':' expected" : "unexpected character");
+    ++m_at;
+    return true;
+}
+
+inline bool JsonCursor::NextInContainer(char close, bool& more)
+{
+    more = false;
+    SkipSpace();
+    if (m_failed || m_depth == 0)
+        return Fail("no open object or array");
+    if (m_at >= m_text.size())
+        return Fail("unexpected end of the text");
+    const auto depth = static_cast<std::size_t>(m_depth);
+    const bool first = m_first[depth];
+    m_first[depth] = false;
+    if (m_text[m_at] == close)
+    {
+        ++m_at;
+        --m_depth;
+        return true;
+    }
+    if (!first)
+    {
+        if (m_text[m_at] != ',')
+            return Fail(close == '}' ? "',' or '}' expected" : "',' or ']' expected");
+        ++m_at;
+    }
+    more = true;
+    return true;
+}
+
+inline bool JsonCursor::NextItem()
+{
+    bool more = false;
+    if (!NextInContainer(']', more) || !more)
+        return false;
+    SkipSpace();
+    if (m_at < m_text.size() && m_text[m_at] == ']')
+        return Fail("a value expected after ','");
+    return true;
+}
 
 } // namespace tolv

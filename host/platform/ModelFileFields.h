@@ -14,7 +14,8 @@ namespace tolv
 struct ModelFileField
 {
     JsonCursor::Kind kind = JsonCursor::Kind::End; // End: absent
-    std::string text;
+    std::string_view text;                         // in the file's text where it stands, else in `resolved`
+    std::string resolved;                          // a text with escapes
     double number = 0.0;
     std::string_view raw; // objects and arrays
 
@@ -57,7 +58,7 @@ public:
         m_otherKeys.clear();
         if (!cursor.BeginObject())
             return false;
-        while (cursor.NextMember(m_key))
+        while (cursor.NextMember(m_key, m_keyScratch))
         {
             Field* field = Find(m_key);
             if (!NoteKey(m_key, field))
@@ -82,17 +83,25 @@ public:
         return !cursor.HasFailed();
     }
 
-    const Field& Get(const char* name) const { return *const_cast<ModelFileFields*>(this)->Find(name); }
+    const Field& Get(const char* name) const
+    {
+        // Callers name fields with the literals the fields were made with, which are mostly one
+        // and the same in memory: the pointer tells them apart without reading the texts.
+        for (std::size_t i = 0; i < N; ++i)
+            if (m_names[i].data() == name)
+                return m_fields[i];
+        return *const_cast<ModelFileFields*>(this)->Find(name);
+    }
 
 private:
     // False for a key already met in this object; `field` is the key's field, if it has one.
-    bool NoteKey(const std::string& key, const Field* field)
+    bool NoteKey(std::string_view key, const Field* field)
     {
         if (field)
             return field->kind == JsonCursor::Kind::End;
         if (std::find(m_otherKeys.begin(), m_otherKeys.end(), key) != m_otherKeys.end())
             return false;
-        m_otherKeys.push_back(key);
+        m_otherKeys.emplace_back(key);
         return true;
     }
 
@@ -112,7 +121,7 @@ private:
         switch (field.kind)
         {
         case JsonCursor::Kind::String:
-            return cursor.ReadString(field.text);
+            return cursor.ReadString(field.text, field.resolved);
         case JsonCursor::Kind::Number:
             return cursor.ReadNumber(field.number);
         case JsonCursor::Kind::True:
@@ -127,7 +136,8 @@ private:
 
     std::array<std::string_view, N> m_names;
     std::array<Field, N> m_fields;
-    std::string m_key;
+    std::string_view m_key;
+    std::string m_keyScratch;
     std::vector<std::string> m_otherKeys; // members of other names met so far
 };
 

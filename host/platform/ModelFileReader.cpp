@@ -30,7 +30,7 @@ constexpr double kLargestId = 9007199254740992.0;
 const std::array<const char*, 6> kTopNames = {"format",     "formatVersion",        "project",
                                               "categories", "parameterDefinitions", "elements"};
 
-std::wstring Wide(const std::string& text)
+std::wstring Wide(std::string_view text)
 {
     return StringUtil::ToWString(text);
 }
@@ -102,6 +102,7 @@ bool ModelFileReader::Read(std::string_view text, int& formatVersion)
     // file above all, is read again the careful way, so that the message names the first fault.
     if (ReadInOnePass(formatVersion))
         return true;
+    m_parameters.clear();
     m_document.Clear();
     m_error.clear();
     return ReadCarefully(formatVersion);
@@ -208,17 +209,17 @@ bool ModelFileReader::ReadUid(const Field& field, const ModelFilePlace& place, U
         uid = m_lastUid;
         return true;
     }
-    const auto cached = m_uidCache.find(field.text);
+    const auto cached = m_uidCache.find(std::string(field.text));
     if (cached != m_uidCache.end())
         return RememberUid(field.text, cached->second, uid);
     GUID guid;
     if (!GuidUtils::TryParse(Wide(field.text), guid) || !UniIdentity(guid).IsValid())
         return Fail(place, L"not a valid identity: " + Wide(field.text));
-    m_uidCache.emplace(field.text, UniIdentity(guid));
+    m_uidCache.emplace(std::string(field.text), UniIdentity(guid));
     return RememberUid(field.text, UniIdentity(guid), uid);
 }
 
-bool ModelFileReader::RememberUid(const std::string& text, const UniIdentity& read, UniIdentity& uid)
+bool ModelFileReader::RememberUid(std::string_view text, const UniIdentity& read, UniIdentity& uid)
 {
     m_lastUidText = text;
     m_lastUid = read;
@@ -307,13 +308,14 @@ bool ModelFileReader::ReadOptionalId(const Field& field, const ModelFilePlace& p
     return field.IsAbsent() || ReadId(field, place, id);
 }
 
-bool ModelFileReader::ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text)
+bool ModelFileReader::ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text,
+                                       LastText* last)
 {
     if (field.IsAbsent())
         return true;
     if (!field.IsString())
         return Fail(place, L"not a text");
-    text = Wide(field.text);
+    text = last ? std::wstring(last->Of(field.text).View()) : Wide(field.text);
     return true;
 }
 
@@ -369,7 +371,7 @@ bool ModelFileReader::ReadElementFields(const ModelFilePlace& place, Element& el
         !ReadOptionalId(m_element.Get("type"), ModelFilePlace(place, "type"), state.typeId) ||
         !ReadOptionalId(m_element.Get("level"), ModelFilePlace(place, "level"), state.levelId) ||
         !ReadOptionalText(m_element.Get("flowSection"), ModelFilePlace(place, "flowSection"),
-                          state.flowSectionName) ||
+                          state.flowSectionName, &m_lastFlowSection) ||
         !ReadOptionalId(m_element.Get("linked"), ModelFilePlace(place, "linked"), state.linkedId))
         return false;
     const Field& parameters = m_element.Get("parameters");
@@ -408,7 +410,7 @@ bool ModelFileReader::ReadParameterList(JsonCursor& cursor, const ModelFilePlace
         const Parameter& parameter = parameters.back();
         if (std::any_of(parameters.begin(), parameters.end() - 1,
                         [&](const Parameter& earlier)
-                        { return earlier.GetSharedDefinition() == parameter.GetSharedDefinition(); }))
+                        { return earlier.GetDefinition() == parameter.GetDefinition(); }))
             return Fail(itemPlace, L"parameter " + parameter.GetName() + L" given twice");
     }
     return !cursor.HasFailed() || SyntaxFault(cursor);
@@ -423,15 +425,14 @@ bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& pl
         cursor.Peek() != Kind::Number || !cursor.ReadNumber(index) || std::floor(index) != index ||
         index < 0 || index > INT_MAX || !cursor.NextItem())
         return Fail(place, shape);
-    // Read in place at the end of the list: a parameter is not small enough to be moved for free.
+    const int definitionIndex = static_cast<int>(index);
     Parameter& parameter = parameters.emplace_back(
-        m_document.GetParameterDefinitionLibrary().GetShared(static_cast<int>(index)));
+        Parameter::OfLibrary(m_document.GetParameterDefinitionLibrary().Get(definitionIndex)));
     if (!parameter.IsValidParameter())
         return Fail(place, L"no parameter definition " + std::to_wstring(static_cast<int>(index)));
     const Kind kind = cursor.Peek();
     double number = 0.0;
     bool flag = false;
-    std::string text;
     switch (parameter.GetParameterStorageType())
     {
     case PST_Bool:
@@ -451,14 +452,34 @@ bool ModelFileReader::ReadParameter(JsonCursor& cursor, const ModelFilePlace& pl
         parameter.SetValueAsDouble(number);
         break;
     default:
-        if (kind != Kind::String || !cursor.ReadString(text))
+        if (kind != Kind::String || !cursor.ReadString(m_textRead))
             return Fail(place, parameter.GetName() + L": value must be a text");
-        parameter.SetValueAsString(Wide(text));
+        parameter.SetText(SharedTextOf(definitionIndex));
         break;
     }
     if (cursor.NextItem())
         return Fail(place, shape);
     return !cursor.HasFailed() || SyntaxFault(cursor);
+}
+
+const SharedText& ModelFileReader::SharedTextOf(int definitionIndex)
+{
+    // Elements of one storey and material mostly stand together: the text last read for the
+    // same definition is most often the one read now, and shares its storage.
+    const auto slot = static_cast<std::size_t>(definitionIndex);
+    if (slot >= m_lastTexts.size())
+        m_lastTexts.resize(slot + 1);
+    return m_lastTexts[slot].Of(m_textRead);
+}
+
+const SharedText& ModelFileReader::LastText::Of(std::string_view read)
+{
+    if (utf8 != read)
+    {
+        utf8 = read;
+        text = SharedText(Wide(read));
+    }
+    return text;
 }
 
 bool ModelFileReader::ReadFamilyTypes(const Field& field, const ModelFilePlace& place,
@@ -530,16 +551,17 @@ bool ModelFileReader::ReadExternalObject(const Field& field, const ModelFilePlac
             return false;
     }
     else if (dataField.IsString())
-        data = dataField.text;
+        data = std::string(dataField.text);
     else if (IsWholeNumber(dataField, -kLargestId, kLargestId))
         data = static_cast<Json::Int64>(dataField.number);
     else if (dataField.IsNumber())
         data = dataField.number;
     else if (dataField.IsBool())
         data = dataField.kind == Kind::True;
-    OwnerPtr<IExternalObject> object = ExternalObjectRegistry::Get()->Create(type.text);
+    const std::string typeName(type.text);
+    OwnerPtr<IExternalObject> object = ExternalObjectRegistry::Get()->Create(typeName);
     if (!object)
-        object = MakeOwner<UnknownExternalObject>(type.text, data);
+        object = MakeOwner<UnknownExternalObject>(typeName, data);
     std::wstring error;
     if (!object->Load(data, error))
         return Fail(dataPlace, error);

@@ -55,15 +55,21 @@ private:
                            std::vector<Parameter>& parameters);
     // Appends the parameter at the cursor to the list.
     bool ReadParameter(JsonCursor& cursor, const ModelFilePlace& place, std::vector<Parameter>& parameters);
+    // The text just read for a parameter of that definition.
+    const SharedText& SharedTextOf(int definitionIndex);
     bool ReadFamilyTypes(const Field& field, const ModelFilePlace& place, std::vector<FamilyType>& types);
     bool ReadExternalObject(const Field& field, const ModelFilePlace& place, Element& element);
     bool ReadJsonValue(std::string_view raw, const ModelFilePlace& place, Json::Value& value);
     bool ReadUid(const Field& field, const ModelFilePlace& place, UniIdentity& uid);
     // Keeps the identity last read for the next look-up; true.
-    bool RememberUid(const std::string& text, const UniIdentity& read, UniIdentity& uid);
+    bool RememberUid(std::string_view text, const UniIdentity& read, UniIdentity& uid);
     bool ReadId(const Field& field, const ModelFilePlace& place, ElementId& id);
     bool ReadOptionalId(const Field& field, const ModelFilePlace& place, ElementId& id);
-    bool ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text);
+    struct LastText;
+    // With `last`, a text that repeats from element to element (a flow section) is converted
+    // once per run.
+    bool ReadOptionalText(const Field& field, const ModelFilePlace& place, std::wstring& text,
+                          LastText* last = nullptr);
 
     Document& m_document;
     std::string_view m_text;
@@ -75,6 +81,17 @@ private:
     // In one pass: parameter arrays are read where they stand, into this list first.
     bool m_onePass = false;
     std::vector<Parameter> m_parameters;
+    std::string m_textRead;
+    // A text last read and its shared storage.
+    struct LastText
+    {
+        std::string utf8;
+        SharedText text;
+        // The text of `read`, converted only when it is not the last one.
+        const SharedText& Of(std::string_view read);
+    };
+    std::vector<LastText> m_lastTexts; // per definition index
+    LastText m_lastFlowSection;
 };
 
 } // namespace tolv

@@ -74,18 +74,24 @@ bool ModelFileReferenceCheck::CheckElements(std::wstring& error) const
 {
     const std::vector<Element*>& elements = m_document.GetOrderedElements();
     const ModelFilePlace list("elements");
+    // Neighbouring elements mostly share their category and storey: each is looked up once per run.
+    UniIdentity known;
+    ElementId storeyChecked;
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
         const Element& element = *elements[i];
         const ModelFilePlace place(list, static_cast<int>(i));
         std::wstring what;
-        if (!m_document.GetCategoryLibrary().GetCategory(element.GetCategoryUid()))
+        if (element.GetCategoryUid() != known &&
+            !m_document.GetCategoryLibrary().GetCategory(element.GetCategoryUid()))
             return Fail(ModelFilePlace(place, "category"),
                         L"no category " + element.GetCategoryUid().GetGuidString() + L" in the model", error);
+        known = element.GetCategoryUid();
         if (!CheckType(element, what))
             return Fail(ModelFilePlace(place, "type"), what, error);
-        if (!CheckStorey(element, what))
+        if (element.GetState().levelId != storeyChecked && !CheckStorey(element, what))
             return Fail(ModelFilePlace(place, "level"), what, error);
+        storeyChecked = element.GetState().levelId;
         if (!CheckLinked(element, what))
             return Fail(ModelFilePlace(place, "linked"), what, error);
     }

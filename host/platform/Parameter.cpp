@@ -7,6 +7,8 @@
 
 #include <climits>
 #include <cmath>
+#include <new>
+#include <utility>
 
 namespace tolv
 {
@@ -24,6 +26,12 @@ int ClampToInt(double value)
 QString FormatNumber(double value)
 {
     return QString::number(value, 'g', 15);
+}
+
+QString TextOf(const SharedText& text)
+{
+    const std::wstring_view view = text.View();
+    return QString::fromWCharArray(view.data(), static_cast<int>(view.size()));
 }
 } // namespace
 
@@ -43,38 +51,107 @@ OwnerPtr<IParameter> IParameter::Create(const UniIdentity& definitionUid, const 
     }
     const UniIdentity typeId = parameterTypeId.IsValid() ? parameterTypeId : GetParameterTypeId_None();
     return MakeOwner<Parameter>(
-        std::make_shared<ParameterDefinition>(definitionUid, name, storageType, typeId));
+        Parameter::Owning(new ParameterDefinition(definitionUid, name, storageType, typeId)));
+}
+
+Parameter::Parameter(const ParameterDefinition* definition, bool holdReference)
+    : m_definition(reinterpret_cast<std::uintptr_t>(definition))
+{
+    if (!definition)
+        return;
+    if (holdReference)
+    {
+        definition->AddReference();
+        m_definition |= kHoldsReference;
+    }
+    if (definition->GetStorageType() == PST_String)
+    {
+        m_definition |= kHoldsText;
+        new (&m_text) SharedText();
+    }
+}
+
+Parameter::Parameter(const Parameter& other, bool holdReference)
+    : Parameter(other.GetDefinition(), holdReference)
+{
+    if (HoldsText())
+        m_text = other.m_text;
+    else
+        m_number = other.m_number;
+}
+
+Parameter::Parameter(Parameter&& other) noexcept
+{
+    TakeFrom(other);
+}
+
+Parameter& Parameter::operator=(const Parameter& other)
+{
+    if (this != &other)
+        *this = Parameter(other);
+    return *this;
+}
+
+Parameter& Parameter::operator=(Parameter&& other) noexcept
+{
+    if (this != &other)
+    {
+        Reset();
+        TakeFrom(other);
+    }
+    return *this;
+}
+
+void Parameter::TakeFrom(Parameter& other) noexcept
+{
+    m_definition = other.m_definition;
+    if (HoldsText())
+    {
+        new (&m_text) SharedText(std::move(other.m_text));
+        other.m_text.~SharedText();
+    }
+    else
+        m_number = other.m_number;
+    // The reference, if any, has moved here.
+    other.m_definition = 0;
+    other.m_number = 0.0;
+}
+
+void Parameter::Reset() noexcept
+{
+    if (HoldsText())
+        m_text.~SharedText();
+    if (HoldsReference())
+        GetDefinition()->ReleaseReference();
+    m_definition = 0;
+    m_number = 0.0;
 }
 
 OwnerPtr<IParameter> Parameter::Clone() const
 {
-    return MakeOwner<Parameter>(*this);
+    // The copy may outlive the document: it holds its own reference.
+    return MakeOwner<Parameter>(Parameter(*this, true));
 }
 
 std::wstring Parameter::GetName() const
 {
-    return m_definition ? m_definition->GetName() : std::wstring();
+    return m_definition ? GetDefinition()->Name() : std::wstring();
 }
 
 UniIdentity Parameter::GetParameterDefinitionUid() const
 {
-    return m_definition ? m_definition->GetUid() : UniIdentity::InvalidUid;
-}
-
-const IParameterValueStorage* Parameter::GetParameterValueStorage() const
-{
-    return m_definition ? this : nullptr;
+    return m_definition ? GetDefinition()->Uid() : UniIdentity::InvalidUid;
 }
 
 int Parameter::GetParameterStorageType() const
 {
-    return m_definition ? m_definition->GetStorageType() : PST_None;
+    return m_definition ? GetDefinition()->GetStorageType() : PST_None;
 }
 
 bool Parameter::GetValueAsBool() const
 {
     if (GetParameterStorageType() == PST_String)
-        return GetValueAsDouble() != 0.0 || QString::fromStdWString(m_text).trimmed().toLower() == "true";
+        return GetValueAsDouble() != 0.0 || TextOf(m_text).trimmed().toLower() == "true";
     return m_number != 0.0;
 }
 
@@ -88,7 +165,7 @@ double Parameter::GetValueAsDouble() const
     if (GetParameterStorageType() != PST_String)
         return m_number;
     bool ok = false;
-    const double value = QString::fromStdWString(m_text).trimmed().toDouble(&ok);
+    const double value = TextOf(m_text).trimmed().toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
@@ -97,7 +174,7 @@ std::wstring Parameter::GetValueAsString() const
     switch (GetParameterStorageType())
     {
     case PST_String:
-        return m_text;
+        return m_text.ToWString();
     case PST_Bool:
     case PST_Int:
         return std::to_wstring(static_cast<long long>(m_number));
@@ -137,7 +214,7 @@ void Parameter::SetValueAsDouble(double value)
         m_number = value;
         break;
     case PST_String:
-        m_text = FormatNumber(value).toStdWString();
+        m_text = SharedText(FormatNumber(value).toStdWString());
         break;
     default:
         break;
@@ -149,7 +226,7 @@ void Parameter::SetValueAsString(const std::wstring& value)
     const int storageType = GetParameterStorageType();
     if (storageType == PST_String)
     {
-        m_text = value;
+        m_text = SharedText(value);
         return;
     }
     if (storageType == PST_None)
@@ -170,7 +247,7 @@ bool Parameter::IsEqual(const IParameter& other) const
     if (GetParameterDefinitionUid() != other.GetParameterDefinitionUid())
         return false;
     if (GetParameterStorageType() == PST_String)
-        return m_text == other.GetValueAsString();
+        return m_text.View() == other.GetValueAsString();
     return m_number == other.GetValueAsDouble();
 }
 
@@ -179,7 +256,7 @@ void Parameter::AssignValueFrom(const IParameter& other)
     switch (GetParameterStorageType())
     {
     case PST_String:
-        m_text = other.GetValueAsString();
+        m_text = SharedText(other.GetValueAsString());
         break;
     case PST_Bool:
         SetValueAsBool(other.GetValueAsBool());
@@ -188,6 +265,14 @@ void Parameter::AssignValueFrom(const IParameter& other)
         SetValueAsDouble(other.GetValueAsDouble());
         break;
     }
+}
+
+bool Parameter::SetText(const SharedText& text)
+{
+    if (GetParameterStorageType() != PST_String)
+        return false;
+    m_text = text;
+    return true;
 }
 
 } // namespace tolv

@@ -3,8 +3,39 @@
 #include "DebugMessageMgr.h"
 #include "ParameterTypeIds.h"
 
+#include <utility>
+
 namespace tolv
 {
+
+ParameterDefinitionLibrary::ParameterDefinitionLibrary(ParameterDefinitionLibrary&& other) noexcept
+    : m_definitions(std::exchange(other.m_definitions, {})), m_idByUid(std::exchange(other.m_idByUid, {}))
+{
+}
+
+ParameterDefinitionLibrary& ParameterDefinitionLibrary::operator=(ParameterDefinitionLibrary&& other) noexcept
+{
+    if (this != &other)
+    {
+        ReleaseAll();
+        m_definitions = std::exchange(other.m_definitions, {});
+        m_idByUid = std::exchange(other.m_idByUid, {});
+    }
+    return *this;
+}
+
+ParameterDefinitionLibrary::~ParameterDefinitionLibrary()
+{
+    ReleaseAll();
+}
+
+void ParameterDefinitionLibrary::ReleaseAll() noexcept
+{
+    for (const ParameterDefinition* definition : m_definitions)
+        definition->ReleaseReference();
+    m_definitions.clear();
+    m_idByUid.clear();
+}
 
 int ParameterDefinitionLibrary::GetParameterDefinitionIdByUid(const UniIdentity& uid) const
 {
@@ -14,7 +45,7 @@ int ParameterDefinitionLibrary::GetParameterDefinitionIdByUid(const UniIdentity&
 
 const IParameterDefinition* ParameterDefinitionLibrary::GetParameterDefinitionById(int definitionId) const
 {
-    return GetShared(definitionId).get();
+    return Get(definitionId);
 }
 
 const IParameterDefinition*
@@ -25,11 +56,7 @@ ParameterDefinitionLibrary::GetParameterDefinitionByUid(const UniIdentity& uid) 
 
 std::vector<const IParameterDefinition*> ParameterDefinitionLibrary::GetAllParameterDefinitions() const
 {
-    std::vector<const IParameterDefinition*> definitions;
-    definitions.reserve(m_definitions.size());
-    for (const auto& definition : m_definitions)
-        definitions.push_back(definition.get());
-    return definitions;
+    return std::vector<const IParameterDefinition*>(m_definitions.begin(), m_definitions.end());
 }
 
 int ParameterDefinitionLibrary::AddParameterDefinition(const UniIdentity& uid, const std::wstring& name,
@@ -44,7 +71,10 @@ int ParameterDefinitionLibrary::AddParameterDefinition(const UniIdentity& uid, c
         return -1;
     }
     const UniIdentity typeId = parameterTypeId.IsValid() ? parameterTypeId : GetParameterTypeId_None();
-    m_definitions.push_back(std::make_shared<ParameterDefinition>(uid, name, storageType, typeId));
+    m_definitions.reserve(m_definitions.size() + 1);
+    const auto* definition = new ParameterDefinition(uid, name, storageType, typeId);
+    definition->AddReference();
+    m_definitions.push_back(definition);
     const int id = static_cast<int>(m_definitions.size()) - 1;
     m_idByUid.emplace(uid, id);
     return id;
@@ -57,13 +87,15 @@ Parameter ParameterDefinitionLibrary::Adopt(const IParameter& parameter)
         return Parameter();
     const int id = AddParameterDefinition(definition->GetUid(), definition->GetName(),
                                           definition->GetStorageType(), definition->GetParameterTypeId());
-    Parameter adopted(GetShared(id));
-    if (adopted.IsValidParameter())
-        adopted.AssignValueFrom(parameter);
+    const ParameterDefinition* own = Get(id);
+    if (!own)
+        return Parameter();
+    Parameter adopted = Parameter::OfLibrary(own);
+    adopted.AssignValueFrom(parameter);
     return adopted;
 }
 
-std::shared_ptr<const ParameterDefinition> ParameterDefinitionLibrary::GetShared(int definitionId) const
+const ParameterDefinition* ParameterDefinitionLibrary::Get(int definitionId) const
 {
     if (definitionId < 0 || definitionId >= GetCount())
         return nullptr;

@@ -99,7 +99,7 @@ std::string StringUtil::ToString(const std::wstring& text)
     return QString::fromStdWString(text).toStdString();
 }
 
-std::wstring StringUtil::ToWString(const std::string& utf8)
+std::wstring StringUtil::ToWString(std::string_view utf8)
 {
     if (IsAscii(utf8))
         return std::wstring(utf8.begin(), utf8.end());
@@ -107,7 +107,7 @@ std::wstring StringUtil::ToWString(const std::string& utf8)
     // not well-formed and drops a leading byte-order mark. Wide characters of 16 bits need pairs.
     if (sizeof(wchar_t) == 4 && !StartsWithByteOrderMark(utf8) && WellFormedUtf8Length(utf8) == utf8.size())
         return DecodeWellFormed(utf8);
-    return QString::fromStdString(utf8).toStdWString();
+    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdWString();
 }
 
 } // namespace tolv

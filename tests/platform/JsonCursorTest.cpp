@@ -32,6 +32,20 @@ TEST(JsonCursorTest, StringsComeBackAsUtf8WithEscapesResolved)
         EXPECT_TRUE(cursor.ReadString(value));
         EXPECT_EQ(value, c.expected);
         EXPECT_TRUE(cursor.AtEnd());
+
+        // Seen in place, or resolved aside when it holds escapes; as a value and as a key.
+        const bool escaped = std::strchr(c.json, '\\') != nullptr;
+        JsonCursor inPlace(c.json);
+        std::string scratch;
+        std::string_view view;
+        EXPECT_TRUE(inPlace.ReadString(view, scratch));
+        EXPECT_EQ(view, c.expected);
+        EXPECT_EQ(view.data() == scratch.data(), escaped);
+        const std::string object = std::string("{") + c.json + ":1}";
+        JsonCursor keys(object);
+        ASSERT_TRUE(keys.BeginObject());
+        EXPECT_TRUE(keys.NextMember(view, scratch));
+        EXPECT_EQ(view, c.expected);
     }
 }
 
@@ -61,6 +75,10 @@ TEST(JsonCursorTest, TextThatWouldNotReadBackTheSameIsRefusedWhereItStands)
         JsonCursor reading(c.json);
         EXPECT_FALSE(reading.ReadString(value));
         EXPECT_EQ(reading.GetErrorOffset(), c.offset);
+        std::string_view view;
+        JsonCursor inPlace(c.json);
+        EXPECT_FALSE(inPlace.ReadString(view, value));
+        EXPECT_EQ(inPlace.GetErrorOffset(), c.offset);
         const std::string inList = "[" + c.json + "]";
         JsonCursor skipping(inList);
         std::string_view raw;

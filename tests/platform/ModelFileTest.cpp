@@ -2,6 +2,7 @@
 
 #include "DebugMessageMgr.h"
 #include "Document.h"
+#include "GuidUtils.h"
 #include "IDocumentManager.h"
 #include "IElement.h"
 #include "IElementBasicInformation.h"
@@ -54,11 +55,13 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// The smallest valid model around one element, for the table of faults.
+// The smallest valid model around one element, for the table of faults. Everything comes
+// before the elements, as a saved file has it, so that a fault in them is met on the first
+// reading and again on the careful one.
 std::string Model(const std::string& element, const std::string& version = "2")
 {
     return R"({"format":"oxmodel","formatVersion":)" + version +
-           R"(,"categories":[)"
+           R"(,"project":true,"categories":[)"
            R"({"uid":"{A0000002-1111-2222-0102-030405060708}","name":"墙","parent":"{A0000002-1111-2222-0102-030405060708}"}],)"
            R"("parameterDefinitions":[)"
            R"({"uid":"{A000000A-1111-2222-0102-030405060708}","name":"体积","storageType":5,"parameterType":"{A000000A-1111-2222-0102-030405060708}"}],)"
@@ -256,11 +259,24 @@ TEST_F(ModelFileTest, ReferencesThatDoNotResolveAndTextThatWouldChangeAreRefused
         {"storey that is not one",
          model(wall, element("1", "instance") + "," + element("2", "instance", R"(,"level":1)")),
          "elements[1].level", "is not a storey"},
+        {"storey that is not one after one that is",
+         model(
+             wall,
+             element(
+                 "1", "generic",
+                 R"(,"object":{"type":"ox.Level","data":{"elevation":0.0,"flowSections":[],"name":"1F"}})") +
+                 "," + element("2", "instance", R"(,"level":1)") + "," +
+                 element("3", "instance", R"(,"level":1)") + "," + element("4", "instance", R"(,"level":2)")),
+         "elements[3].level", "element 2 is not a storey"},
         {"linked element that does not exist", model(wall, element("1", "link", R"(,"linked":5)")),
          "elements[0].linked", "no element 5"},
         {"category that does not exist",
          model(wall, R"({"id":1,"kind":"instance","category":"{A0000009-1111-2222-0102-030405060708}"})"),
          "elements[0].category", "no category"},
+        {"category that does not exist after one that does",
+         model(wall, element("1", "instance") + "," +
+                         R"({"id":2,"kind":"instance","category":"{A0000009-1111-2222-0102-030405060708}"})"),
+         "elements[1].category", "no category"},
         {"parent category that does not exist",
          model(
              R"({"uid":"{A0000002-1111-2222-0102-030405060708}","name":"墙","parent":"{A0000009-1111-2222-0102-030405060708}"})",
@@ -395,4 +411,51 @@ TEST_F(ModelFileTest, MembersInAnyOrderReadIntoTheSameModel)
             first = written;
         EXPECT_EQ(written, first) << text;
     }
+}
+
+TEST_F(ModelFileTest, ElementsSharingATextChangeOneAtATimeAndCopiesOutliveTheDocument)
+{
+    const std::string storey = "{A000000B-1111-2222-0102-030405060708}";
+    const std::string volume = "{A000000A-1111-2222-0102-030405060708}";
+    const std::string category = "{A0000002-1111-2222-0102-030405060708}";
+    const std::string text =
+        R"({"format":"oxmodel","formatVersion":2,"categories":[{"uid":")" + category +
+        R"(","name":"墙","parent":")" + category + R"("}],"parameterDefinitions":[{"uid":")" + storey +
+        R"(","name":"楼层","storageType":6,"parameterType":")" + storey + R"("},{"uid":")" + volume +
+        R"(","name":"体积","storageType":5,"parameterType":")" + volume + R"("}],"elements":[)" +
+        R"({"id":5,"kind":"instance","category":")" + category + R"(","parameters":[[0,"1F"],[1,1.5]]},)" +
+        R"({"id":6,"kind":"instance","category":")" + category + R"(","parameters":[[1,2],[0,"1F"]]},)" +
+        R"({"id":7,"kind":"instance","category":")" + category + R"(","parameters":[[0,""]]}]})";
+    auto document = std::make_unique<Document>();
+    int version = 0;
+    std::wstring error;
+    ASSERT_TRUE(ModelFile::ReadText(text, L"model", document.get(), version, error))
+        << QString::fromStdWString(error).toStdString();
+    const auto uidOf = [](const std::string& uid)
+    { return UniIdentity(GuidUtils::FromString(QString::fromStdString(uid).toStdWString())); };
+    const auto parametersOf = [&](Int64 id)
+    { return document->GetElement(ElementId(id))->GetElementParameters(); };
+    const auto storeyOf = [&](Int64 id)
+    { return parametersOf(id)->GetParameterByUid(uidOf(storey))->GetValueAsString(); };
+
+    OwnerPtr<IParameter> changed = parametersOf(5)->GetParameterByUid(uidOf(storey));
+    changed->SetValueAsString(L"3F");
+    ASSERT_TRUE(parametersOf(6)->SetParameter(changed.get(), nullptr));
+    EXPECT_EQ(storeyOf(5), L"1F");
+    EXPECT_EQ(storeyOf(6), L"3F");
+    EXPECT_EQ(storeyOf(7), L"");
+
+    OwnerPtr<IParameter> number = parametersOf(5)->GetParameterByUid(uidOf(volume));
+    const std::vector<const IParameter*> own = parametersOf(6)->GetAllParameters();
+    ASSERT_EQ(own.size(), 2u);
+    OwnerPtr<IParameter> ownCopy = own[1]->Clone();
+    document.reset();
+    // The copies hold their definitions and texts themselves.
+    EXPECT_EQ(changed->GetName(), L"楼层");
+    EXPECT_EQ(changed->GetValueAsString(), L"3F");
+    EXPECT_EQ(changed->GetParameterValueStorage()->GetParameterStorageType(), PST_String);
+    EXPECT_EQ(ownCopy->GetValueAsString(), L"3F");
+    EXPECT_EQ(number->GetName(), L"体积");
+    EXPECT_DOUBLE_EQ(number->GetValueAsDouble(), 1.5);
+    EXPECT_TRUE(number->Clone()->IsEqual(*number));
 }
