@@ -19,6 +19,15 @@ bool StartsWithByteOrderMark(std::string_view utf8)
     return utf8.substr(0, 3) == "\xEF\xBB\xBF";
 }
 
+// Qt takes a leading U+FEFF of a wide text for a byte-order mark and drops it; in a stored text
+// (a name, a parameter value) it is one of the characters.
+QString ToQString(const std::wstring& text)
+{
+    if (!text.empty() && text.front() == L'\uFEFF')
+        return QChar(0xFEFF) + ToQString(text.substr(1));
+    return QString::fromStdWString(text);
+}
+
 bool IsContinuation(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -89,14 +98,14 @@ std::size_t StringUtil::WellFormedUtf8Length(std::string_view text)
 
 std::wstring StringUtil::TrimSpace(const std::wstring& text)
 {
-    return QString::fromStdWString(text).trimmed().toStdWString();
+    return ToQString(text).trimmed().toStdWString();
 }
 
 std::string StringUtil::ToString(const std::wstring& text)
 {
     if (IsAscii(text))
         return std::string(text.begin(), text.end());
-    return QString::fromStdWString(text).toStdString();
+    return ToQString(text).toStdString();
 }
 
 std::wstring StringUtil::ToWString(std::string_view utf8)
@@ -104,9 +113,12 @@ std::wstring StringUtil::ToWString(std::string_view utf8)
     if (IsAscii(utf8))
         return std::wstring(utf8.begin(), utf8.end());
     // Well-formed text reads here as Qt reads it, without two conversions; Qt replaces what is
-    // not well-formed and drops a leading byte-order mark. Wide characters of 16 bits need pairs.
-    if (sizeof(wchar_t) == 4 && !StartsWithByteOrderMark(utf8) && WellFormedUtf8Length(utf8) == utf8.size())
+    // not well-formed. Wide characters of 16 bits need pairs.
+    if (sizeof(wchar_t) == 4 && WellFormedUtf8Length(utf8) == utf8.size())
         return DecodeWellFormed(utf8);
+    // As for wide text, Qt would drop a leading byte-order mark.
+    if (StartsWithByteOrderMark(utf8))
+        return L'\uFEFF' + ToWString(utf8.substr(3));
     return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdWString();
 }
 

@@ -146,16 +146,19 @@ TEST(FilePathTest, CombinesWithEitherSeparatorAndNeverGuessesTheWorkingDirectory
 
 TEST(StringUtilTest, NarrowAndWideAreInverses)
 {
-    const std::wstring text = L"混凝土 C30 (m³)";
-    EXPECT_EQ(StringUtil::ToWString(StringUtil::ToString(text)), text);
+    // A leading U+FEFF is a character of a stored text (a name, a parameter value), not a mark
+    // to drop: reading it back must give the same text.
+    for (const std::wstring& text : {std::wstring(L"混凝土 C30 (m³)"), std::wstring(L"\uFEFF梁"),
+                                     std::wstring(L"\uFEFF\uFEFF\uFFFDul1F"), std::wstring(L"\uFEFF")})
+        EXPECT_EQ(StringUtil::ToWString(StringUtil::ToString(text)), text);
+    EXPECT_EQ(StringUtil::ToWString("\xEF\xBB\xBF\xEF\xBB\xBF\xB5ul1F\xFF"), L"\uFEFF\uFEFF\uFFFDul1F\uFFFD");
     EXPECT_EQ(StringUtil::TrimSpace(L" \t名称\u3000 "), L"名称");
 }
 
 TEST(StringUtilTest, WideTextIsWhatQtReadsFromTheUtf8)
 {
-    for (const char* utf8 :
-         {"二段", "混凝土 (m³)", "\xF0\x9F\x98\x80 x", "\xEF\xBB\xBF\xE6\xA2\x81", "\xC3\xA9\xE2\x82\xAC",
-          "bad \xE6\xA2", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xEF\xBF\xBE"})
+    for (const char* utf8 : {"二段", "混凝土 (m³)", "\xF0\x9F\x98\x80 x", "\xC3\xA9\xE2\x82\xAC",
+                             "bad \xE6\xA2", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xEF\xBF\xBE"})
         EXPECT_EQ(StringUtil::ToWString(utf8), QString::fromUtf8(utf8).toStdWString()) << utf8;
 }
 
