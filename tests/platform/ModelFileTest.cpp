@@ -459,3 +459,31 @@ TEST_F(ModelFileTest, ElementsSharingATextChangeOneAtATimeAndCopiesOutliveTheDoc
     EXPECT_DOUBLE_EQ(number->GetValueAsDouble(), 1.5);
     EXPECT_TRUE(number->Clone()->IsEqual(*number));
 }
+
+TEST_F(ModelFileTest, TextsBeginningWithU_FEFFSurviveASaveAndReopen)
+{
+    // Escaped or written out, a leading U+FEFF is part of the text, not a mark to drop.
+    for (const std::string& value : {std::string(R"(\uFEFF1F)"), std::string("\xEF\xBB\xBF"
+                                                                             "1F")})
+    {
+        const std::string element =
+            R"({"id":5,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}","parameters":[[0,")" +
+            value + R"("]]})";
+        std::string text = Model(element);
+        // The model's one definition holds text here.
+        text.replace(text.find(R"("storageType":5)"), 15, R"("storageType":6)");
+        for (int reading = 0; reading < 2; ++reading)
+        {
+            Document document;
+            int version = 0;
+            std::wstring error;
+            ASSERT_TRUE(ModelFile::ReadText(text, L"model", &document, version, error))
+                << QString::fromStdWString(error).toStdString();
+            const std::vector<const IParameter*> parameters =
+                document.GetElement(ElementId(5))->GetElementParameters()->GetAllParameters();
+            ASSERT_EQ(parameters.size(), 1u);
+            EXPECT_EQ(parameters[0]->GetValueAsString(), L"\uFEFF1F") << value << " reading " << reading;
+            text = ModelFile::WriteText(&document);
+        }
+    }
+}
