@@ -21,6 +21,21 @@ std::vector<int*> StyleNumbers(OxDetailListCellStyle& s)
             &s.layoutValue2, &s.layoutValue3, &s.layoutValue4, &s.layoutValue5};
 }
 
+// Plain ASCII text (the numbers) widened into `wide` in place, keeping the room it already has;
+// false at the first other byte, with `wide` left to be written anew.
+bool WidenedAscii(std::string_view text, std::wstring& wide)
+{
+    wide.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80)
+            return false;
+        wide[i] = static_cast<wchar_t>(byte);
+    }
+    return true;
+}
+
 bool IsContinuationByte(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -68,10 +83,10 @@ std::size_t OxDetailListTableContent::TextEnd(std::size_t index) const
     return index + 1 < m_cells.size() ? m_cells[index + 1].textBegin : m_texts.size();
 }
 
-std::string OxDetailListTableContent::GetCellText(int index) const
+std::string_view OxDetailListTableContent::GetCellText(int index) const
 {
     const std::size_t i = static_cast<std::size_t>(index);
-    return m_texts.substr(m_cells[i].textBegin, TextEnd(i) - m_cells[i].textBegin);
+    return std::string_view(m_texts).substr(m_cells[i].textBegin, TextEnd(i) - m_cells[i].textBegin);
 }
 
 bool OxDetailListTableContent::GetCellInfo(int index, OxDetailListTableCellInfo& cell) const
@@ -79,7 +94,9 @@ bool OxDetailListTableContent::GetCellInfo(int index, OxDetailListTableCellInfo&
     if (index < 0 || index >= GetCellCount())
         return false;
     const Cell& stored = m_cells[static_cast<std::size_t>(index)];
-    cell.text = tolv::StringUtil::ToWString(GetCellText(index));
+    const std::string_view utf8 = GetCellText(index);
+    if (!WidenedAscii(utf8, cell.text))
+        cell.text = tolv::StringUtil::ToWString(utf8);
     cell.firstRow = stored.firstRow;
     cell.lastRow = stored.firstRow + stored.rowSpan;
     cell.firstColumn = stored.firstColumn;

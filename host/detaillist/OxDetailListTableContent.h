@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ox
@@ -35,8 +36,8 @@ public:
     int GetRowCount() const { return m_rowCount; }
     int GetColumnCount() const { return m_columnCount; }
     bool GetCellInfo(int index, OxDetailListTableCellInfo& cell) const;
-    // The UTF-8 text of cell `index` (which must exist).
-    std::string GetCellText(int index) const;
+    // The UTF-8 text of cell `index` (which must exist), valid until the content changes.
+    std::string_view GetCellText(int index) const;
     const std::vector<double>& GetColumnWidths() const { return m_columnWidths; }
 
     void Save(Json::Value& data) const;

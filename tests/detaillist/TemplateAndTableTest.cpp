@@ -7,13 +7,18 @@
 #include "IGenericElement.h"
 #include "IUserTransaction.h"
 #include "ModelFile.h"
+#include "OxDetailListTableContent.h"
 #include "ScheduleModel.h"
 #include "StrovinCategoryUniIdentities.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace detaillisttest;
 
@@ -328,6 +333,37 @@ TEST(TableTest, AMissingTemplateGivesAnEmptyTableAndAWarning)
     cell.text = L"不变";
     EXPECT_FALSE(table->GetCellInfo(0, cell));
     EXPECT_EQ(cell.text, L"不变");
+}
+
+// One record read cell after cell, as the widget reads a table: each text comes out whole
+// whatever the record held before, longer or shorter, ASCII or not.
+TEST(TableTest, CellTextsReadIntoOneRecordComeOutWhole)
+{
+    const std::vector<std::pair<std::string, std::wstring>> cases = {
+        {"\xE6\x9F\xB1\xE5\xAD\x90\xE6\xB7\xB7\xE5\x87\x9D\xE5\x9C\x9F", L"柱子混凝土"},
+        {"12.5", L"12.5"},
+        {"", L""},
+        {"C30 concrete, 450 x 450 mm", L"C30 concrete, 450 x 450 mm"},
+        {"7", L"7"},
+        {"1F \xE6\x9F\xB1", L"1F 柱"},
+        {"\xEF\xBB\xBF"
+         "ab",
+         L"\uFEFFab"},
+        {"x\xFFy", L"x\uFFFDy"},
+        {"0.000", L"0.000"},
+    };
+    ox::OxDetailListTableContent content;
+    const std::uint16_t style = content.AddStyle(ox::OxDetailListCellStyle());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        ASSERT_TRUE(
+            content.AddCell(cases[i].first, static_cast<int>(i) + 1, static_cast<int>(i) + 1, 1, 1, style));
+    ox::OxDetailListTableCellInfo cell;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
+        ASSERT_TRUE(content.GetCellInfo(static_cast<int>(i), cell));
+        EXPECT_EQ(cell.text, cases[i].second) << "cell " << i;
+        EXPECT_EQ(cell.firstRow, static_cast<int>(i) + 1);
+    }
 }
 
 TEST(TableTest, DamagedCellsAreLeftOutNotACrash)

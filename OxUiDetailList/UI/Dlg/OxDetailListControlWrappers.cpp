@@ -32,6 +32,7 @@ bool IsToggledFontStyleBit(int styleBit)
 OxSharedIntArguments::OxSharedIntArguments()
 {
     FindInNewBlock(0);
+    m_firstBlock = m_blocks.front().get();
 }
 
 const QVariant* OxSharedIntArguments::FindInNewBlock(int value)
@@ -241,6 +242,11 @@ OX_WRAPPERS(bool)::ResetContent()
 }
 
 OX_WRAPPERS(QVariant)::S(int column, int row, int sheet, const QString& text)
+{
+    return Send("S(int,int,int,string)", column, row, sheet, text);
+}
+
+OX_WRAPPERS(QVariant)::S(int column, int row, int sheet, const QVariant& text)
 {
     return Send("S(int,int,int,string)", column, row, sheet, text);
 }

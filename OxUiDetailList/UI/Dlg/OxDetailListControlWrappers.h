@@ -24,9 +24,12 @@ public:
     OxSharedIntArguments();
 
     // Columns, sheets, styles and rows: most arguments, found with one look-up in place (the
-    // layout asks for several per request).
+    // layout asks for several per request). Values of the first block, all but the rows, are
+    // the most asked for and need no look-up of their block.
     const QVariant* Find(int value)
     {
+        if (static_cast<unsigned>(value) < BlockSize)
+            return &(*m_firstBlock)[static_cast<unsigned>(value)];
         const unsigned index = static_cast<unsigned>(value) / BlockSize;
         if (index < m_blocks.size() && m_blocks[index])
             return &(*m_blocks[index])[static_cast<unsigned>(value) % BlockSize];
@@ -44,6 +47,7 @@ private:
 
     // The first block (columns, sheets, styles) from the start, the others once needed.
     std::vector<std::unique_ptr<Block>> m_blocks;
+    const Block* m_firstBlock = nullptr;
 };
 
 // The requests to the spreadsheet control that the widget and its windowless twin share,
@@ -91,6 +95,8 @@ public:
     void Redo();
     bool ResetContent();
     QVariant S(int column, int row, int sheet, const QString& text);
+    // The same with the text made an argument once, for a text that many cells show.
+    QVariant S(int column, int row, int sheet, const QVariant& text);
     void SelectRange(int firstColumn, int firstRow, int lastColumn, int lastRow);
     QVariant SetCellBorder(int column, int row, int sheet, int side, int style);
     QVariant SetCellBorderClr(int a, int b, int c, int d);
@@ -167,6 +173,7 @@ private:
     }
     const QVariant* SharedArgument(int value) { return m_intArguments.Find(value); }
     template <typename T> const QVariant* SharedArgument(const T&) { return nullptr; }
+    static const QVariant* PlaceOf(const QVariant& value, QVarLengthArray<QVariant, 8>&) { return &value; }
     template <typename T> const QVariant* PlaceOf(const T& value, QVarLengthArray<QVariant, 8>& made)
     {
         if (const QVariant* shared = SharedArgument(value))

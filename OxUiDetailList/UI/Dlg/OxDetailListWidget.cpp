@@ -9,6 +9,7 @@
 #include "UiCommonDialog.h"
 
 #include <QColor>
+#include <QVariant>
 
 #include <algorithm>
 #include <vector>
@@ -45,12 +46,12 @@ std::wstring ExportFileNameOf(const std::wstring& tableName)
     return name.toStdWString();
 }
 
-// The text last written to each column, made once: a schedule repeats its group values down
-// the rows, and the cells that repeat it share it.
+// The text last written to each column, made an argument once: a schedule repeats its group
+// values down the rows, and the cells that repeat it share it.
 class ColumnTexts
 {
 public:
-    const QString& Of(int column, const std::wstring& text)
+    const QVariant& Of(int column, const std::wstring& text)
     {
         // Columns before the first share a place: the place only decides what is shared.
         const std::size_t k = static_cast<std::size_t>(std::max(column, 0));
@@ -60,7 +61,7 @@ public:
         if (!last.made || last.text != text)
         {
             last.text = text;
-            last.shared = QString::fromStdWString(text);
+            last.shared = QVariant(QString::fromStdWString(text));
             last.made = true;
         }
         return last.shared;
@@ -71,7 +72,7 @@ private:
     {
         bool made = false;
         std::wstring text;
-        QString shared;
+        QVariant shared;
     };
     std::vector<Last> m_lastByColumn;
 };
