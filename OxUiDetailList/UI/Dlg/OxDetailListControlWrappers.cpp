@@ -29,7 +29,7 @@ bool IsToggledFontStyleBit(int styleBit)
 
 } // namespace
 
-OxSharedIntArguments::OxSharedIntArguments()
+OxSharedIntArguments::OxSharedIntArguments() : m_blocks(MaxBlocks)
 {
     FindInNewBlock(0);
     m_firstBlock = m_blocks.front().get();
@@ -40,9 +40,6 @@ const QVariant* OxSharedIntArguments::FindInNewBlock(int value)
     const unsigned index = static_cast<unsigned>(value) / BlockSize;
     if (value < 0 || index >= MaxBlocks)
         return nullptr;
-    // The blocks stay where they are when the list of them grows: places found before hold.
-    if (index >= m_blocks.size())
-        m_blocks.resize(index + 1);
     std::unique_ptr<Block>& block = m_blocks[index];
     if (!block)
     {

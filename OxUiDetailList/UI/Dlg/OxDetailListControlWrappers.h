@@ -31,7 +31,7 @@ public:
         if (static_cast<unsigned>(value) < BlockSize)
             return &(*m_firstBlock)[static_cast<unsigned>(value)];
         const unsigned index = static_cast<unsigned>(value) / BlockSize;
-        if (index < m_blocks.size() && m_blocks[index])
+        if (index < MaxBlocks && m_blocks[index])
             return &(*m_blocks[index])[static_cast<unsigned>(value) % BlockSize];
         return FindInNewBlock(value);
     }
@@ -45,7 +45,8 @@ private:
     // Makes the block of a value within the blocks; null beyond them.
     const QVariant* FindInNewBlock(int value);
 
-    // The first block (columns, sheets, styles) from the start, the others once needed.
+    // The first block (columns, sheets, styles) from the start, the others once needed; a
+    // place for each from the start, so that finding one needs no check of how many there are.
     std::vector<std::unique_ptr<Block>> m_blocks;
     const Block* m_firstBlock = nullptr;
 };
