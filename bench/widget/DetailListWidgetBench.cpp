@@ -84,7 +84,7 @@ Fixture& TheFixture()
     oxbench::EnsureApplication();
     fixture.building = std::make_unique<GeneratedBuilding>(ElementCount, 7u);
     tolv::Document& document = fixture.building->Model().Doc();
-    TemplateSpec definition = GeneratedBuilding::ConcreteSchedule();
+    TemplateDefinition definition = GeneratedBuilding::ConcreteSchedule();
     definition.merge = false;
     fixture.table = MakeTable(document, WriteTemplate(document, definition));
     // One layout through a logging control gives the requests the control is to serve alone.

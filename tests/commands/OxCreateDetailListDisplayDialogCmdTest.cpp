@@ -44,7 +44,7 @@ protected:
 
     ox::IOxDetailListTemplate* WriteWallTemplate(const std::wstring& name)
     {
-        detaillisttest::TemplateSpec definition;
+        detaillisttest::TemplateDefinition definition;
         definition.name = name;
         definition.categories = {S::BICU_SHEAR_WALL};
         definition.columns = {{L"长度", 3, P::PARAM_LENGTH, false}, {L"数量", 2, {}, true}};

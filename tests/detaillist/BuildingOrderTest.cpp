@@ -68,7 +68,7 @@ TEST(BuildingOrderTest, RowsByStoreyFollowTheElevationsThenNaturalOrder)
         for (const std::wstring& value : c.values)
             model.AddInstance(S::BICU_FRAMED_COLUMN, type, tolv::ElementId::InvalidID, L"",
                               {Text(P::PARAM_STOREY, value)});
-        TemplateSpec definition;
+        TemplateDefinition definition;
         definition.categories = {S::BICU_FRAMED_COLUMN};
         definition.columns = {Storey, Count};
         definition.subtotals = {L"所属楼层"};
@@ -91,7 +91,7 @@ TEST(BuildingOrderTest, FlowSectionsFollowTheOrderTheirStoreysDefine)
                                                                    {upper, L"二段"},   {lower, L"三段"}};
     for (const auto& [storey, section] : elements)
         model.AddInstance(S::BICU_FRAMED_COLUMN, type, storey, section, {});
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = {S::BICU_FRAMED_COLUMN};
     definition.columns = {Section, Count};
     const Grid grid = ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
@@ -103,7 +103,7 @@ TEST(BuildingOrderTest, TheSampleBuildingsConcreteListOpensWithTheFoundationStor
     std::wstring error;
     tolv::IDocument* document = tolv::IDocumentManager::Get()->OpenDocument(OX_SAMPLE_MODEL, error);
     ASSERT_NE(document, nullptr) << tolv::StringUtil::ToString(error);
-    TemplateSpec definition;
+    TemplateDefinition definition;
     for (const tolv::IElement* element : document->GetAllElements())
     {
         const tolv::UniIdentity category = element->GetBasicInformation()->GetCategoryUid();

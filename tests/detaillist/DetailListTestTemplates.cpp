@@ -16,7 +16,7 @@ bool IsGeneralField(const std::wstring& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-void AddLayout(ox::IOxDetailListTemplate& t, const TemplateSpec& definition)
+void AddLayout(ox::IOxDetailListTemplate& t, const TemplateDefinition& definition)
 {
     std::wstring ignored;
     const int n = static_cast<int>(definition.columns.size());
@@ -79,9 +79,10 @@ void AddLayout(ox::IOxDetailListTemplate& t, const TemplateSpec& definition)
 }
 } // namespace
 
-ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const TemplateSpec& definition)
+ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const TemplateDefinition& definition)
 {
-    ox::IOxDetailListTemplate* t = ox::IOxDetailListTemplate::CreateDetailListTemplate(&document, definition.name);
+    ox::IOxDetailListTemplate* t =
+        ox::IOxDetailListTemplate::CreateDetailListTemplate(&document, definition.name);
     t->SetTemplateType(2);
     for (const tolv::UniIdentity& category : definition.categories)
     {

@@ -25,7 +25,7 @@ struct ColumnSpec
 };
 
 // A configuration as the dialog writes it.
-struct TemplateSpec
+struct TemplateDefinition
 {
     std::wstring name = L"测试明细表";
     std::vector<tolv::UniIdentity> categories;
@@ -41,7 +41,7 @@ struct TemplateSpec
 // Writes the configuration into a new template the way the configuration dialog does: the
 // categories with their parameters, the group-by columns (every column but "序号" and the
 // summed ones), the subtotal columns, the switches, the scope and the four-row layout.
-ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const TemplateSpec& definition);
+ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const TemplateDefinition& definition);
 
 // A new table of the template, named like it and updated.
 ox::IOxDetailListTable* MakeTable(tolv::IDocument& document, ox::IOxDetailListTemplate* detailListTemplate);

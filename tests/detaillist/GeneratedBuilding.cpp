@@ -104,9 +104,9 @@ GeneratedBuilding::GeneratedBuilding(std::size_t elementCount, std::uint32_t see
     }
 }
 
-TemplateSpec GeneratedBuilding::ConcreteSchedule()
+TemplateDefinition GeneratedBuilding::ConcreteSchedule()
 {
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.name = L"混凝土工程量明细表";
     for (const Kind& kind : Kinds)
         definition.categories.push_back(kind.category);

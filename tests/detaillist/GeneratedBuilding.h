@@ -35,7 +35,7 @@ public:
 
     // The concrete list: storey, grade, category, sub-category, family, type, volume (summed)
     // and count (summed), merged, with subtotals by storey, grade and category.
-    static TemplateSpec ConcreteSchedule();
+    static TemplateDefinition ConcreteSchedule();
 
 private:
     DetailListTestModel m_model;

@@ -28,7 +28,7 @@ const ColumnSpec TypeName{L"类型名称", 4, {}, false};
 Grid UnmergedList(DetailListTestModel& model, const std::vector<tolv::UniIdentity>& categories,
                   const std::vector<ColumnSpec>& columns)
 {
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = categories;
     definition.columns = columns;
     definition.merge = false;
@@ -91,7 +91,7 @@ TEST(ParameterLookupTest, GenericElementsOfTheChosenCategoryCountWithTheirOwnPar
     }
     // A storey is a generic element too, but of a category the list does not name.
     model.AddStorey(L"1F");
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = {S::OX_TOWER_CRANE};
     definition.columns = {{L"名称", 4, P::PARAM_STATISTICAL_NAME, false},
                           {L"工程数量", 3, P::PARAM_STATISTICAL_QUANTITY, true},

@@ -78,9 +78,9 @@ protected:
     tolv::Document& Doc() { return m_building.Model().Doc(); }
 
     // Warnings are compared too; the whole building raises at least three.
-    void ExpectPartsChangeNothing(const TemplateSpec& spec, std::size_t leastWarnings = 3)
+    void ExpectPartsChangeNothing(const TemplateDefinition& definition, std::size_t leastWarnings = 3)
     {
-        const ox::IOxDetailListTemplate* t = WriteTemplate(Doc(), spec);
+        const ox::IOxDetailListTemplate* t = WriteTemplate(Doc(), definition);
         ASSERT_NE(t, nullptr);
         const Generated single = GenerateIn(Doc(), *t, 0);
         ASSERT_GT(single.content["cells"].size(), 100u);
@@ -103,9 +103,9 @@ TEST_F(PartedBuilding, MergedListIsTheSameInAnyParts)
 
 TEST_F(PartedBuilding, RowPerElementListIsTheSameInAnyParts)
 {
-    TemplateSpec spec = GeneratedBuilding::ConcreteSchedule();
-    spec.merge = false;
-    ExpectPartsChangeNothing(spec);
+    TemplateDefinition definition = GeneratedBuilding::ConcreteSchedule();
+    definition.merge = false;
+    ExpectPartsChangeNothing(definition);
 }
 
 // Each part admits through a copy of the scope: its caches (storey names) are its own.
@@ -126,11 +126,11 @@ TEST_F(PartedBuilding, ScopedListsAreTheSameInAnyParts)
     for (const auto& scope : scopes)
     {
         SCOPED_TRACE(scope.type);
-        TemplateSpec spec = GeneratedBuilding::ConcreteSchedule();
-        spec.scopeType = scope.type;
-        spec.scopeSetting = scope.setting;
-        spec.picked = scope.picked;
-        ExpectPartsChangeNothing(spec, 0);
+        TemplateDefinition definition = GeneratedBuilding::ConcreteSchedule();
+        definition.scopeType = scope.type;
+        definition.scopeSetting = scope.setting;
+        definition.picked = scope.picked;
+        ExpectPartsChangeNothing(definition, 0);
     }
 }
 

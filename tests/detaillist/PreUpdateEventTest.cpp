@@ -52,7 +52,7 @@ protected:
 
     ox::IOxDetailListTemplate* Template(int scopeType, const std::wstring& setting)
     {
-        TemplateSpec definition;
+        TemplateDefinition definition;
         definition.categories = {S::BICU_FRAMED_COLUMN, S::BICU_SHEAR_WALL};
         definition.columns = {{L"类型名称", 4, {}, false}, {L"体积", 3, P::PARAM_VOLUME, true}};
         definition.scopeType = scopeType;

@@ -248,7 +248,7 @@ std::wstring AllWarnings()
 TEST_P(ScheduleTest, EveryCellIsAsExpected)
 {
     const ScheduleCase& c = GetParam();
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = {S::BICU_FRAMED_COLUMN, S::BICU_SHEAR_WALL};
     definition.columns = c.columns;
     definition.subtotals = c.subtotals;
@@ -280,7 +280,7 @@ TEST_P(ScheduleTest, EveryCellIsAsExpected)
 TEST(FamilyNameTest, ATypeWithoutItsFamilyTakesTheFamilyOfItsName)
 {
     ScheduleModel building;
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = {tolv::BuiltInCategoryUniIdentities::BICU_NEW_DOOR};
     definition.columns = {Category, Family, TypeName, Count};
     tolv::Document& document = building.model.Doc();
@@ -296,7 +296,7 @@ TEST(SumOverflowTest, ASumBeyondTheLargestNumberSaysSoAndWarns)
     tolv::Document& document = building.model.Doc();
     for (const tolv::ElementId& id : {building.e2, building.e3})
         DetailListTestModel::SetParameters(document.GetElement(id), {Number(P::PARAM_VOLUME, 1.5e308)});
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = {S::BICU_FRAMED_COLUMN};
     definition.columns = {Storey, Volume};
     const Grid grid = ReadGrid(*MakeTable(document, WriteTemplate(document, definition)));

@@ -36,7 +36,7 @@ ox::IOxDetailListTemplate* TemplateOf(tolv::IDocument& document, const tolv::Ele
 // Framed columns counted by type name.
 ox::IOxDetailListTemplate* WriteColumnCountTemplate(tolv::IDocument& document)
 {
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = {S::BICU_FRAMED_COLUMN};
     definition.columns = {{L"类型名称", 4, {}, false}, {L"数量", 2, {}, true}};
     return WriteTemplate(document, definition);
@@ -181,7 +181,7 @@ TEST(TemplateTest, TemplateAndTableSurviveSaveAndReopen)
     tolv::Document& document = building.model.Doc();
     ox::IOxDetailListTemplate* full = ox::IOxDetailListTemplate::CreateDetailListTemplate(&document, L"模板");
     FillEverything(*full);
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = {S::BICU_FRAMED_COLUMN};
     definition.columns = {{L"类型名称", 4, {}, false},
                           {L"体积", 3, ox::BuiltInParameterUniIdentities::PARAM_VOLUME, true}};
@@ -276,7 +276,7 @@ TEST(TemplateTest, ChangesRollBackWithTheTransaction)
     ox::IOxDetailListTemplate* t = WriteColumnCountTemplate(document);
     ox::IOxDetailListTable* table = MakeTable(document, t);
     const std::wstring nameBefore = t->GetName();
-    ASSERT_EQ(nameBefore, TemplateSpec().name);
+    ASSERT_EQ(nameBefore, TemplateDefinition().name);
     const Grid before = ReadGrid(*table);
     const std::string modelBefore = tolv::ModelFile::WriteText(&document);
     {

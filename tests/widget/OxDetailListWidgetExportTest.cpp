@@ -125,7 +125,7 @@ protected:
 
     ox::IOxDetailListTable* Table(const std::vector<ColumnSpec>& columns, const std::wstring& name)
     {
-        TemplateSpec definition;
+        TemplateDefinition definition;
         definition.name = name;
         definition.categories = {S::BICU_FRAMED_COLUMN};
         definition.columns = columns;

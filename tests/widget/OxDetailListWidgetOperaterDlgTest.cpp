@@ -108,7 +108,7 @@ protected:
         AddColumn(kz1, L"1F", 1.5);
         AddColumn(kz2, L"1F", 0.75);
         AddColumn(kz1, L"2F", 2.25);
-        TemplateSpec definition;
+        TemplateDefinition definition;
         definition.name = L"框架柱明细表";
         definition.categories = {S::BICU_FRAMED_COLUMN};
         definition.columns = {{L"所属楼层", 4, P::PARAM_STOREY, false},

@@ -28,7 +28,7 @@ const ColumnSpec TypeName{L"类型名称", 4, {}, false};
 const ColumnSpec Count{L"数量", 2, {}, true};
 
 // Rows below the title and header, without the total row.
-Grid DataRows(tolv::IDocument& document, const TemplateSpec& definition)
+Grid DataRows(tolv::IDocument& document, const TemplateDefinition& definition)
 {
     Grid grid = ReadGrid(*MakeTable(document, WriteTemplate(document, definition)));
     EXPECT_GE(grid.size(), 3u);
@@ -50,7 +50,7 @@ TEST(SampleListsTest, DoorAndWindowListShowsEachTypeWithItsOpeningSize)
 {
     tolv::Document sample;
     ox::BuildingModelBuilder(&sample).BuildSample();
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = {T::BICU_NEW_DOOR, T::BICU_NEW_WINDOW};
     definition.columns = {
         Category, Family, TypeName, {L"宽度", 3, P::PARAM_WIDTH, false}, {L"高度", 3, P::PARAM_HEIGHT, false},
@@ -68,7 +68,7 @@ TEST(SampleListsTest, ConcreteListNamesTheFamilyOfEveryLine)
 {
     tolv::Document sample;
     ox::BuildingModelBuilder(&sample).BuildSample();
-    TemplateSpec definition;
+    TemplateDefinition definition;
     definition.categories = {S::BICU_SHEAR_WALL,      S::BICU_WALL_UNCATEGORY,
                              S::BICU_FRAMED_BEAM,     S::BICU_LINK_BEAM,
                              S::BICU_FRAMED_COLUMN,   S::BICU_CONTRSTUCTIONAL_COLUMN,
