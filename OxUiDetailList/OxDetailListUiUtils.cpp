@@ -427,6 +427,33 @@ std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names)
     return unique;
 }
 
+namespace
+{
+bool IsXmlNameStartChar(char32_t c)
+{
+    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool IsXmlNameChar(char32_t c)
+{
+    return IsXmlNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+} // namespace
+
+bool IsXmlName(const std::wstring& name, bool colonAllowed)
+{
+    const auto isColon = [colonAllowed](wchar_t c) { return colonAllowed && c == L':'; };
+    return !name.empty() &&
+           (isColon(name.front()) || IsXmlNameStartChar(static_cast<char32_t>(name.front()))) &&
+           std::all_of(name.begin(), name.end(),
+                       [&](wchar_t c) { return isColon(c) || IsXmlNameChar(static_cast<char32_t>(c)); });
+}
+
 std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,
                                              const std::vector<std::wstring>& second)
 {

@@ -58,6 +58,10 @@ const IOxDetailListTemplate* GetTemplateToEdit(tolv::IDocument* pDocument, const
 
 // Each name once, in order of first occurrence.
 std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names);
+
+// Whether `name` can be the name of an XML element. Without `colonAllowed`, also within what
+// namespace-aware readers take.
+bool IsXmlName(const std::wstring& name, bool colonAllowed);
 // The names of `second`, in its order and with its repetitions, that `first` holds.
 std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,
                                              const std::vector<std::wstring>& second);

@@ -11,6 +11,7 @@
 #include "Interaction/OxDetailListStatisticalScopeBuilder.h"
 #include "Interaction/OxDetailListStatisticalScopeType.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "OxDetailListUiUtils.h"
 #include "OxUiDebugWarn.h"
 #include "OxUiTable.h"
 
@@ -92,28 +93,6 @@ bool IsXmlChar(char32_t c)
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-bool IsXmlNameStartChar(char32_t c)
-{
-    return c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
-           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
-           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
-           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
-}
-
-bool IsXmlNameChar(char32_t c)
-{
-    return IsXmlNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
-           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
-
-bool IsXmlName(const std::wstring& name)
-{
-    return !name.empty() && IsXmlNameStartChar(static_cast<char32_t>(name.front())) &&
-           std::all_of(name.begin(), name.end(),
-                       [](wchar_t c) { return IsXmlNameChar(static_cast<char32_t>(c)); });
-}
-
 bool IsXmlText(const std::wstring& text)
 {
     return std::all_of(text.begin(), text.end(),
@@ -148,7 +127,7 @@ bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
     {
         for (const auto& group : pCategories->GetSelectedCategories())
         {
-            if (!IsXmlName(group.first))
+            if (!DetailListUiUtils::IsXmlName(group.first, true))
             {
                 message = OxUiTableTr(L"分组名称不能作为XML元素名：") + group.first;
                 return false;

@@ -18,6 +18,7 @@
 #include "IParameterValueStorage.h"
 #include "OxCategoryReplacementUtils.h"
 #include "OxDetailListDataFolder.h"
+#include "OxDetailListUiUtils.h"
 #include "OxUiDebugWarn.h"
 #include "OxUiTable.h"
 #include "ParameterTypeIds.h"
@@ -42,29 +43,6 @@ bool ReadUid(const pugi::xml_node& entry, const char* attribute, tolv::UniIdenti
         return false;
     uid = tolv::UniIdentity(guid);
     return uid.IsValid();
-}
-
-bool IsNameStartChar(wchar_t c)
-{
-    return (c >= L'A' && c <= L'Z') || c == L'_' || (c >= L'a' && c <= L'z') || (c >= 0xC0 && c <= 0xD6) ||
-           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
-           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
-           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
-           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
-}
-
-bool IsNameChar(wchar_t c)
-{
-    return IsNameStartChar(c) || c == L'-' || c == L'.' || (c >= L'0' && c <= L'9') || c == 0xB7 ||
-           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
-
-// A group becomes an element of that name. Without a colon, so that namespace-aware readers
-// take the file as well.
-bool IsXmlElementName(const std::wstring& name)
-{
-    return !name.empty() && IsNameStartChar(name.front()) &&
-           std::all_of(name.begin(), name.end(), IsNameChar);
 }
 
 bool ListsCategory(const std::vector<OxDetailListCategoryInfo>& categories,
@@ -211,7 +189,9 @@ OxDetailListCategoryOfParameters::WriteXmlFile(tolv::IDocument* pDoc, const std:
 {
     const CategoryGroups groups = GroupsToWrite(categories);
     for (const auto& group : groups)
-        if (!IsXmlElementName(group.first))
+        // A group becomes an element of that name; without a colon, so that namespace-aware
+        // readers take the file as well.
+        if (!DetailListUiUtils::IsXmlName(group.first, false))
             return OxUiTableTr(L"类别分组名称不能用作XML元素名：") + group.first;
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("OxDetailListCategoryOfParmeters");

@@ -29,9 +29,7 @@ const Parameter* ElementParameters::Find(const UniIdentity& definitionUid) const
 std::vector<const IParameter*> ElementParameters::GetAllParameters() const
 {
     std::vector<const IParameter*> parameters;
-    parameters.reserve(m_element.GetState().parameters.size());
-    for (const Parameter& parameter : m_element.GetState().parameters)
-        parameters.push_back(&parameter);
+    FillAllParameters(parameters);
     return parameters;
 }
 

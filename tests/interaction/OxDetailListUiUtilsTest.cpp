@@ -256,4 +256,25 @@ TEST(ParameterDisplayTypeTest, TheDefinitionsParameterTypeOrTheInvalidOne)
     EXPECT_EQ(WarningTexts().size(), 1u);
 }
 
+// The configuration file takes group names with a colon, the parameter catalogue does not.
+TEST(XmlNameTest, WhatMayNameAnElementWithAndWithoutAColon)
+{
+    const struct
+    {
+        const wchar_t* name;
+        bool withColon;
+        bool withoutColon;
+    } cases[] = {
+        {L"主体结构", true, true}, {L"_墙-1.2", true, true},  {L"主体:结构", true, false},
+        {L":墙", true, false},     {L"1号楼", false, false},  {L"主体 结构", false, false},
+        {L"·门窗", false, false},  {L"<基础>", false, false}, {L"", false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        EXPECT_EQ(Utils::IsXmlName(c.name, true), c.withColon);
+        EXPECT_EQ(Utils::IsXmlName(c.name, false), c.withoutColon);
+    }
+}
+
 } // namespace
