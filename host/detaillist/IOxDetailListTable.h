@@ -40,8 +40,10 @@ public:
 
     // Regenerates the cells from the template and the document, in the caller's transaction,
     // after raising the pre-update event. A missing template or unusable stored data gives an
-    // empty table and a developer warning.
-    virtual void Update() = 0;
+    // empty table and a developer warning. False, with a developer warning and the cells as
+    // they were, when the template's stored statistical scope cannot be read: the table would
+    // otherwise count nothing.
+    virtual bool Update() = 0;
 
     virtual int GetCellCount() const = 0;
     virtual int GetRowCount() const = 0;

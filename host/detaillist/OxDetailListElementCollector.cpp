@@ -14,6 +14,7 @@
 #include <json/reader.h>
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -40,9 +41,18 @@ bool ParseSetting(const std::wstring& text, const char* member, Json::Value& val
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     Json::Reader reader;
-    const bool parsed = reader.parse(tolv::StringUtil::ToString(text), root, false);
+    try
+    {
+        if (!reader.parse(tolv::StringUtil::ToString(text), root, false))
+            return false;
+    }
+    catch (const std::exception&)
+    {
+        // The reader throws on nesting deeper than it allows.
+        return false;
+    }
 #pragma GCC diagnostic pop
-    if (!parsed || !root.isObject() || !root.isMember(member))
+    if (!root.isObject() || !root.isMember(member))
         return false;
     value = root[member];
     return true;
@@ -82,19 +92,20 @@ public:
         case ScopeTypes::Floor:
             m_usable = ReadStoreys(t.GetStatisticalScopeSetting());
             if (!m_usable)
-                warnings.Add(L"统计楼层设置无法读取或没有选择楼层");
+                warnings.Add(L"保存的统计范围无法读取：统计楼层设置有误");
             break;
         case ScopeTypes::FlowSection:
             m_usable = ReadFlowSections(t.GetStatisticalScopeSetting());
             if (!m_usable)
-                warnings.Add(L"流水段设置无法读取或没有选择流水段");
+                warnings.Add(L"保存的统计范围无法读取：流水段设置有误");
             break;
         default:
-            warnings.Add(L"未知的统计范围类型" + std::to_wstring(m_type));
+            warnings.Add(L"保存的统计范围无法读取：未知的统计范围类型" + std::to_wstring(m_type));
             break;
         }
     }
 
+    bool IsReadable() const { return m_usable; }
     bool IsWholeProject() const { return m_type == ScopeTypes::Project || m_type == ScopeTypes::Condition; }
 
     bool Admits(const tolv::IElement& element, const tolv::IElementBasicInformation& information) const
@@ -176,6 +187,11 @@ OxDetailListElementCollector::OxDetailListElementCollector(const OxDetailListEle
 }
 
 OxDetailListElementCollector::~OxDetailListElementCollector() = default;
+
+bool OxDetailListElementCollector::IsScopeReadable() const
+{
+    return m_scope->IsReadable();
+}
 
 bool OxDetailListElementCollector::IsWholeProject() const
 {

@@ -33,6 +33,8 @@ public:
     OxDetailListElementCollector(const OxDetailListElementCollector& other);
     OxDetailListElementCollector& operator=(const OxDetailListElementCollector&) = delete;
 
+    // False when the stored setting does not read or the scope is unknown.
+    bool IsScopeReadable() const;
     // Scope 0 or 4: the template's categories alone tell which elements count.
     bool IsWholeProject() const;
     bool Admits(const tolv::IElement& element) const;

@@ -96,25 +96,37 @@ tolv::ElementId OxDetailListTable::GetElementId() const
     return owner ? owner->GetElementId() : tolv::ElementId::InvalidID;
 }
 
-void OxDetailListTable::Update()
+bool OxDetailListTable::Update()
 {
     OxDetailListWarnings warnings;
     OxDetailListTableContent content;
     tolv::IDocument* document = GetDocument();
     if (const OxDetailListTemplate* found = FindTemplate(document, m_templateId, warnings))
     {
-        RaisePreUpdateEvent(document, *found, m_templateId,
-                            OxDetailListElementCollector(*document, *found, warnings));
+        const OxDetailListElementCollector announced(*document, *found, warnings);
+        if (!announced.IsScopeReadable())
+            return KeepContent(warnings);
+        RaisePreUpdateEvent(document, *found, m_templateId, announced);
         // A handler may have changed the document; the template and the scope are read again.
         if ((found = FindTemplate(document, m_templateId, warnings)))
         {
             const OxDetailListElementCollector collector(*document, *found, warnings);
+            if (!collector.IsScopeReadable())
+                return KeepContent(warnings);
             OxDetailListScheduleEngine::Generate(*document, *found, m_name, collector, content, warnings);
         }
     }
     warnings.Issue(m_name);
     AboutToModify();
     m_content = std::move(content);
+    return true;
+}
+
+bool OxDetailListTable::KeepContent(OxDetailListWarnings& warnings)
+{
+    warnings.Add(L"明细表未更新");
+    warnings.Issue(m_name);
+    return false;
 }
 
 int OxDetailListTable::GetColumnWidthUnit() const

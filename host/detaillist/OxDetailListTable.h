@@ -7,6 +7,8 @@
 namespace ox
 {
 
+class OxDetailListWarnings;
+
 // The detail-list table as the external object of its element. Type name
 // "ox.DetailListTable".
 class OxDetailListTable : public tolv::IExternalObject, public IOxDetailListTable
@@ -20,7 +22,7 @@ public:
     void SetName(const std::wstring& name) override;
     tolv::IDocument* GetDocument() const override { return tolv::IExternalObject::GetDocument(); }
     tolv::ElementId GetElementId() const override;
-    void Update() override;
+    bool Update() override;
 
     int GetCellCount() const override { return m_content.GetCellCount(); }
     int GetRowCount() const override { return m_content.GetRowCount(); }
@@ -41,6 +43,9 @@ public:
     const void* QueryObject(const tolv::ClassTypeId& classType) const override;
 
 private:
+    // Issues the warnings of an update that keeps the cells as they were; false.
+    bool KeepContent(OxDetailListWarnings& warnings);
+
     std::wstring m_name;
     tolv::ElementId m_templateId;
     OxDetailListTableContent m_content;

@@ -38,7 +38,7 @@ public:
     void SetName(const std::wstring&) override {}
     tolv::IDocument* GetDocument() const override { return nullptr; }
     tolv::ElementId GetElementId() const override { return tolv::ElementId::InvalidID; }
-    void Update() override {}
+    bool Update() override { return true; }
 
     int GetCellCount() const override { return Noted("GetCellCount", static_cast<int>(cells.size())); }
     int GetRowCount() const override { return Noted("GetRowCount", rowCount); }
