@@ -242,6 +242,39 @@ TEST_F(OperaterDlgTest, UpdateChangesNothingWhileTheDocumentIsInAnotherTransacti
     EXPECT_EQ(WarningLog::Messages().back(), L"opTransaction为空");
 }
 
+TEST_F(OperaterDlgTest, AnUpdateThatCannotReadTheStoredScopeKeepsTheTableAndSaysSo)
+{
+    const std::wstring deep =
+        L"{\"统计楼层\":" + std::wstring(2000, L'[') + std::wstring(2000, L']') + L"}";
+    const std::pair<int, std::wstring> damaged[] = {
+        {1, deep}, {1, L"{\"统计楼层\":[\"1F\""}, {3, L"null"}, {7, L""}};
+    ox::OxDetailListWidgetOperaterDlg window(m_pTable, nullptr);
+    ox::OxDetailListWidget* pWidget = WidgetOf(window);
+    const int rowsBefore = m_pTable->GetRowCount();
+    const QString totalBefore = pWidget->GetCellString(3, rowsBefore, 0);
+    ASSERT_FALSE(totalBefore.isEmpty());
+    for (const auto& [type, setting] : damaged)
+    {
+        SCOPED_TRACE(type);
+        m_pTemplate->SetStatisticalScopeType(type);
+        m_pTemplate->SetStatisticalScopeSetting(setting);
+        AddColumn(tolv::ElementId::InvalidID, L"3F", 4.0);
+        m_dialogs.QueueMessageBoxAnswer(1);
+        Button(window, "手动更新")->click();
+        ASSERT_EQ(m_dialogs.GetCalls().size(), 1u);
+        const Scripted::Call& message = m_dialogs.GetCalls()[0];
+        EXPECT_EQ(message.kind, Scripted::Kind::MessageBox);
+        EXPECT_EQ(message.title, L"更新明细表");
+        EXPECT_EQ(message.text, L"无法读取明细表保存的统计范围，明细表未更新。");
+        EXPECT_EQ(message.buttonSet, 1);
+        EXPECT_EQ(m_pTable->GetRowCount(), rowsBefore);
+        EXPECT_EQ(pWidget->GetCellString(3, rowsBefore, 0), totalBefore);
+        EXPECT_FALSE(tolv::IUserTransaction::IsInUserTransaction(m_document.Get(), nullptr));
+        m_dialogs.ClearCalls();
+    }
+    WarningLog::Clear();
+}
+
 TEST_F(OperaterDlgTest, ExportWritesTheChosenFileAndSaysSo)
 {
     ox::OxDetailListWidgetOperaterDlg window(m_pTable, nullptr);

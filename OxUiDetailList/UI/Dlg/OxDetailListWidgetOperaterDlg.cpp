@@ -13,6 +13,7 @@
 #include "OxUiDebugWarn.h"
 #include "OxUiTable.h"
 #include "PexClientUtil.h"
+#include "UiCommonDialog.h"
 #include "UI/Dlg/OxDetailListWidget.h"
 
 #include <QHBoxLayout>
@@ -123,7 +124,13 @@ void OxDetailListWidgetOperaterDlg::OnUpdateContent()
         OX_UI_WARN(L"opTransaction为空");
         return;
     }
-    m_pDetailListTableView->Update();
+    // A stored scope that cannot be read would count nothing: the table stays as it was.
+    if (!m_pDetailListTableView->Update())
+    {
+        tolv::UiCommonDialog::ShowMessageBox(OxUiTableTr(L"更新明细表"),
+                                             OxUiTableTr(L"无法读取明细表保存的统计范围，明细表未更新。"), 1);
+        return;
+    }
     opTransaction->Commit();
     if (!m_pCurDetailListWidget)
     {
