@@ -15,6 +15,9 @@ struct OxDetailListStatisticalScopeType
         // Only the type is stored; no condition.
         Condition = 4
     };
+
+    // Whether a stored type is one of the above; a damaged model may hold any number.
+    static bool IsKnown(int type) { return type >= Project && type <= Condition; }
 };
 
 } // namespace ox

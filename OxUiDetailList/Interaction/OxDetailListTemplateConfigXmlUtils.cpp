@@ -234,8 +234,7 @@ bool ReadScopeType(const pugi::xml_attribute& attribute, int& type, std::wstring
     const std::wstring text = pugi::as_wide(attribute.value());
     bool isNumber = false;
     type = QString::fromStdWString(text).toInt(&isNumber);
-    if (isNumber && type >= OxDetailListStatisticalScopeType::Project &&
-        type <= OxDetailListStatisticalScopeType::Condition)
+    if (isNumber && OxDetailListStatisticalScopeType::IsKnown(type))
         return true;
     message = OxUiTableTr(L"未知的统计范围类型：") + text;
     return false;

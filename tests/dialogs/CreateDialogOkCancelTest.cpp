@@ -125,6 +125,9 @@ TEST_F(OkCancelTest, AnInvalidConfigurationShowsItsFirstFaultAndWritesNothing)
          "表", L"没有选择需要显示的参数去，请先选择参数！"},
         {"storeys without a storey", scope(Scope::Floor), "表", L"没有选择楼层，请先选择楼层！"},
         {"flow sections without one", scope(Scope::FlowSection), "表", L"没有选择流水段，请先选择流水段！"},
+        // A stored type no radio button stands for, as a damaged model holds it.
+        {"scope type 7", scope(7), "表", L"没有选择统计范围，请先选择统计范围！"},
+        {"scope type -1", scope(-1), "表", L"没有选择统计范围，请先选择统计范围！"},
         {"a name of blanks", Configure, "   ", L"明细表名称不能为空。"},
         {"a forbidden character", Configure, "墙/柱", L"明细表名称不能包含以下字符：\\/:*?\"<>|"},
     };

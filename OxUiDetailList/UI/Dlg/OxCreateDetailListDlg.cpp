@@ -961,6 +961,12 @@ bool OxCreateDetailListDlg::ValidateConfiguration()
         return false;
     }
     const int scopeType = pScopeBuilder->GetStatisticalScopeType();
+    // A stored type no radio button stands for leaves none checked: the user chooses one.
+    if (!OxDetailListStatisticalScopeType::IsKnown(scopeType))
+    {
+        ShowWarning(OxUiTableTr(L"没有选择统计范围，请先选择统计范围！"));
+        return false;
+    }
     if (scopeType == OxDetailListStatisticalScopeType::Floor)
     {
         const OxDetailListFloorSettingBuilder* pFloorBuilder = pScopeBuilder->GetFloorSettingBuilder();
