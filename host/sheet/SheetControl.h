@@ -6,6 +6,7 @@
 #include "SheetMetrics.h"
 #include "SheetRequestCache.h"
 #include "Workbook.h"
+#include "XlsExportReport.h"
 
 #include <QPointer>
 
@@ -30,6 +31,8 @@ public:
     const Workbook& GetWorkbook() const { return m_workbook; }
     SheetMetrics& Metrics() { return m_metrics; }
     SheetEditor& Editor() { return m_editor; }
+    // How the last export to a file went.
+    XlsExportReport& LastExport() { return m_lastExport; }
 
     // What the user may do in the view (properties "AllowCopy", "AllowCut", "AllowPaste").
     bool AllowsCopy() const { return m_allowCopy; }
@@ -45,6 +48,7 @@ private:
     bool m_allowCut = true;
     bool m_allowPaste = true;
     QPointer<SheetView> m_view;
+    XlsExportReport m_lastExport;
 };
 
 } // namespace oxsheet

@@ -1,6 +1,7 @@
 #include "SheetTableModel.h"
 
 #include "CellText.h"
+#include "SheetCellNames.h"
 #include "SheetControl.h"
 
 #include <QBrush>
@@ -39,14 +40,6 @@ Qt::Alignment QtAlignment(const SheetCell& cell)
     default:
         return horizontal | Qt::AlignBottom;
     }
-}
-
-QString ColumnName(int section)
-{
-    QString name;
-    for (int n = section + 1; n > 0; n = (n - 1) / 26)
-        name.prepend(QChar('A' + (n - 1) % 26));
-    return name;
 }
 
 } // namespace

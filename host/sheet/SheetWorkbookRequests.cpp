@@ -105,10 +105,12 @@ QVariant ResetContent(SheetControl& control, const SheetCallArgs&)
     return true;
 }
 
-// ExportExcelFileEx (path, flag): 1 written, 0 not (the flag has no meaning yet).
+// ExportExcelFileEx (path, flag): 1 written, 0 not (the flag has no meaning yet). What the
+// user should hear of it beyond that is asked for afterwards.
 QVariant ExportExcelFile(SheetControl& control, const SheetCallArgs& args)
 {
-    return XlsExporter::Export(control.GetWorkbook(), args.Text(0)) ? 1 : 0;
+    control.LastExport() = XlsExporter::Export(control.GetWorkbook(), args.Text(0));
+    return control.LastExport().written ? 1 : 0;
 }
 
 QVariant PrintRange(SheetControl&, const SheetCallArgs&)
@@ -149,6 +151,12 @@ void AddWorkbookRequests(SheetRequestTable& table)
     table.Add("FindFontIndex(QString,int)", false, FindFontIndex);
     table.Add("GetFontName(int)", false, GetFontName);
     table.Add("ExportExcelFileEx(QString,int)", false, ExportExcelFile);
+    // Why the last export wrote nothing; empty after one that wrote its file.
+    table.Add("GetExportFault()", false,
+              [](SheetControl& control, const SheetCallArgs&) { return QVariant(control.LastExport().fault); });
+    // The cells whose text the last export cut to what a cell of the file holds.
+    table.Add("GetExportCutCells()", false, [](SheetControl& control, const SheetCallArgs&)
+              { return QVariant(control.LastExport().cutCells); });
     table.Add("PrintRange(int,int,int,int)", false, PrintRange);
 }
 

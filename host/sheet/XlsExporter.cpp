@@ -10,32 +10,34 @@
 namespace oxsheet
 {
 
-bool XlsExporter::Export(const Workbook& workbook, const QString& path)
+namespace
 {
+XlsExportReport Failed(XlsExportReport report, const QString& path, const QString& fault)
+{
+    report.fault = fault;
+    report.cutCells.clear();
+    OXSHEET_WARN(QStringLiteral("cannot export to \"%1\": %2").arg(path, fault));
+    return report;
+}
+} // namespace
+
+XlsExportReport XlsExporter::Export(const Workbook& workbook, const QString& path)
+{
+    XlsExportReport report;
     QString target = path;
     target.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (target.trimmed().isEmpty() || QDir::isRelativePath(target))
-    {
-        OXSHEET_WARN(QStringLiteral("cannot export to \"%1\": an absolute file path is needed").arg(path));
-        return false;
-    }
+        return Failed(report, path, QStringLiteral("an absolute file path is needed"));
     QByteArray stream;
-    QString fault;
-    if (!XlsWorkbookStream::Build(workbook, stream, fault))
-    {
-        OXSHEET_WARN(QStringLiteral("cannot export to \"%1\": %2").arg(path, fault));
-        return false;
-    }
+    if (!XlsWorkbookStream::Build(workbook, stream, report))
+        return Failed(report, path, report.fault);
     const QByteArray content = CompoundFile::Wrap(QStringLiteral("Workbook"), std::move(stream));
     std::wstring reason;
     if (!tolv::FileSystem::WriteFileAtomically(target.toStdWString(),
                                                std::string_view(content.constData(), content.size()), reason))
-    {
-        OXSHEET_WARN(
-            QStringLiteral("cannot export to \"%1\": %2").arg(path, QString::fromStdWString(reason)));
-        return false;
-    }
-    return true;
+        return Failed(report, path, QString::fromStdWString(reason));
+    report.written = true;
+    return report;
 }
 
 } // namespace oxsheet

@@ -2,6 +2,7 @@
 
 #include "OxSheetExport.h"
 #include "Workbook.h"
+#include "XlsExportReport.h"
 
 #include <QString>
 
@@ -13,9 +14,9 @@ namespace oxsheet
 class OXSHEET_EXPORT XlsExporter
 {
 public:
-    // False, with a developer warning, for an empty or relative path, a workbook beyond
-    // the format's limits, or a file that cannot be written.
-    static bool Export(const Workbook& workbook, const QString& path);
+    // Not written, with the fault and a developer warning, for an empty or relative path, a
+    // workbook beyond the format's limits, or a file that cannot be written.
+    static XlsExportReport Export(const Workbook& workbook, const QString& path);
 };
 
 } // namespace oxsheet

@@ -2,6 +2,7 @@
 
 #include "BiffWriter.h"
 #include "SharedStringTable.h"
+#include "SheetCellNames.h"
 #include "XlsStyleTable.h"
 
 #include <algorithm>
@@ -54,6 +55,8 @@ struct XlsCell
 struct XlsSheet
 {
     const Worksheet* sheet = nullptr;
+    // What names of its cells begin with: its label, when the workbook has several sheets.
+    QString cellNamePrefix;
     std::vector<XlsCell> cells;
     int rowEnd = 0; // one past the last row holding a cell
     int colBegin = XlsWorkbookStream::MaxCols;
@@ -104,9 +107,19 @@ bool CheckSizesAndMerges(const Worksheet& sheet, QString& fault)
     return true;
 }
 
-bool GatherRow(const Worksheet& sheet, int row, XlsStyleTable& styles, SharedStringTable& strings,
-               XlsSheet& out, QString& fault)
+// As much of a text as a cell of the file holds; a character is never cut in two.
+QString CutToCell(const QString& text)
 {
+    int kept = XlsWorkbookStream::MaxCellText;
+    if (text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.left(kept);
+}
+
+bool GatherRow(const Worksheet& sheet, int row, XlsStyleTable& styles, SharedStringTable& strings,
+               XlsSheet& out, XlsExportReport& report)
+{
+    QString& fault = report.fault;
     const std::vector<SheetCell>& cells = sheet.Cells().Row(row);
     for (int col = 1; col <= static_cast<int>(cells.size()); ++col)
     {
@@ -118,11 +131,14 @@ bool GatherRow(const Worksheet& sheet, int row, XlsStyleTable& styles, SharedStr
                                     .arg(sheet.Label())
                                     .arg(XlsWorkbookStream::MaxRows)
                                     .arg(XlsWorkbookStream::MaxCols));
+        int sst = -1;
         if (cell.kind == CellKind::Text && cell.text.size() > XlsWorkbookStream::MaxCellText)
-            return Fault(fault, QStringLiteral("a cell of sheet \"%1\" holds more than %2 characters")
-                                    .arg(sheet.Label())
-                                    .arg(XlsWorkbookStream::MaxCellText));
-        const int sst = cell.kind == CellKind::Text ? strings.Add(cell.text) : -1;
+        {
+            report.cutCells << out.cellNamePrefix + CellName(col, row);
+            sst = strings.Add(CutToCell(cell.text));
+        }
+        else if (cell.kind == CellKind::Text)
+            sst = strings.Add(cell.text);
         out.cells.push_back(XlsCell{row - 1, col - 1, styles.XfFor(cell.style), cell.kind, sst, cell.number});
         out.rowEnd = row;
         out.colBegin = std::min(out.colBegin, col - 1);
@@ -132,14 +148,14 @@ bool GatherRow(const Worksheet& sheet, int row, XlsStyleTable& styles, SharedStr
 }
 
 bool GatherSheet(const Worksheet& sheet, XlsStyleTable& styles, SharedStringTable& strings, XlsSheet& out,
-                 QString& fault)
+                 XlsExportReport& report)
 {
     out.sheet = &sheet;
-    if (!CheckSizesAndMerges(sheet, fault))
+    if (!CheckSizesAndMerges(sheet, report.fault))
         return false;
     for (int row = 1; row <= sheet.Cells().StoredRows(); ++row)
     {
-        if (!GatherRow(sheet, row, styles, strings, out, fault))
+        if (!GatherRow(sheet, row, styles, strings, out, report))
             return false;
     }
     if (out.cells.empty())
@@ -389,14 +405,16 @@ void WriteSheet(BiffWriter& writer, const XlsSheet& sheet, bool current)
 
 } // namespace
 
-bool XlsWorkbookStream::Build(const Workbook& workbook, QByteArray& stream, QString& fault)
+bool XlsWorkbookStream::Build(const Workbook& workbook, QByteArray& stream, XlsExportReport& report)
 {
     XlsStyleTable styles(workbook);
     SharedStringTable strings;
     std::vector<XlsSheet> sheets(static_cast<std::size_t>(workbook.SheetCount()));
     for (int i = 0; i < workbook.SheetCount(); ++i)
     {
-        if (!GatherSheet(workbook.Sheet(i), styles, strings, sheets[i], fault))
+        if (workbook.SheetCount() > 1)
+            sheets[i].cellNamePrefix = workbook.Sheet(i).Label() + QLatin1Char('!');
+        if (!GatherSheet(workbook.Sheet(i), styles, strings, sheets[i], report))
             return false;
     }
     std::size_t cellCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Workbook.h"
+#include "XlsExportReport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,8 +18,10 @@ public:
     static constexpr int MaxCols = 256;
     static constexpr int MaxCellText = 32767;
 
-    // False, with the reason, when the workbook does not fit the format's limits.
-    static bool Build(const Workbook& workbook, QByteArray& stream, QString& fault);
+    // False, with the reason in the report's fault, when the workbook does not fit the
+    // format's limits. A text longer than a cell holds is cut to fit, and its cell named in
+    // the report.
+    static bool Build(const Workbook& workbook, QByteArray& stream, XlsExportReport& report);
 };
 
 } // namespace oxsheet

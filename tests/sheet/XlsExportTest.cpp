@@ -258,8 +258,6 @@ TEST_F(XlsExportTest, AFailedExportAnswersZeroAndLeavesTheOldFile)
              sheet.dynamicCall("SetCols(int,int)", 300, 0);
              sheet.dynamicCall("SetCellBorder(int,int,int,int,int)", 257, 1, 0, 0, 2);
          }},
-        {"32,768 characters",
-         [&]() { sheet.dynamicCall("S(int,int,int,string)", 1, 1, 0, QString(32768, QLatin1Char('x'))); }},
         {"a merge beyond 256 columns",
          [&]()
          {
@@ -276,7 +274,8 @@ TEST_F(XlsExportTest, AFailedExportAnswersZeroAndLeavesTheOldFile)
     EXPECT_EQ(FileContent(existing), QByteArray("old content"));
     EXPECT_TRUE(Warned(QStringLiteral("cannot export")));
 
-    // A write the system refuses leaves the old file and names the system's reason.
+    // A write the system refuses leaves the old file and names the system's reason, which the
+    // control also gives to its caller.
     sheet.dynamicCall("ResetContent()");
     sheet.dynamicCall("S(int,int,int,string)", 1, 1, 0, "x");
     {
@@ -285,6 +284,25 @@ TEST_F(XlsExportTest, AFailedExportAnswersZeroAndLeavesTheOldFile)
     }
     EXPECT_EQ(FileContent(existing), QByteArray("old content"));
     EXPECT_TRUE(Warned(QStringLiteral("File too large")));
+    EXPECT_EQ(sheet.dynamicCall("GetExportFault()").toString(), QStringLiteral("File too large"));
+    const struct
+    {
+        QString name;
+        QString fault;
+    } refused[] = {
+        {QString(256, QLatin1Char('n')) + ".xls", QStringLiteral("File name too long")},
+        {QStringLiteral("missing/dir/out.xls"), QStringLiteral("No such file or directory")},
+    };
+    for (const auto& r : refused)
+    {
+        EXPECT_EQ(Export(Path(r.name)), 0);
+        EXPECT_EQ(sheet.dynamicCall("GetExportFault()").toString(), r.fault);
+    }
+    ASSERT_TRUE(QFile::setPermissions(existing, QFileDevice::ReadOwner));
+    EXPECT_EQ(Export(existing), 0);
+    EXPECT_EQ(sheet.dynamicCall("GetExportFault()").toString(), QStringLiteral("is read-only"));
+    EXPECT_EQ(FileContent(existing), QByteArray("old content"));
+    ASSERT_TRUE(QFile::setPermissions(existing, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
     // At the limits the file is written.
     sheet.dynamicCall("ResetContent()");
@@ -292,9 +310,56 @@ TEST_F(XlsExportTest, AFailedExportAnswersZeroAndLeavesTheOldFile)
     sheet.dynamicCall("SetCols(int,int)", 256, 0);
     sheet.dynamicCall("S(int,int,int,string)", 256, 65536, 0, QString(32767, QLatin1Char('y')));
     ASSERT_EQ(Export(existing), 1);
+    EXPECT_EQ(sheet.dynamicCall("GetExportFault()").toString(), QString());
     const QJsonObject table = ReadSheets(existing, false)[0].toObject();
     EXPECT_EQ(table.value(QStringLiteral("nrows")).toInt(), 65536);
     EXPECT_EQ(CellAt(table, 65535, 255).value(QStringLiteral("value")).toString().size(), 32767);
+    EXPECT_EQ(sheet.dynamicCall("GetExportCutCells()").toStringList(), QStringList());
+}
+
+TEST_F(XlsExportTest, ATextLongerThanACellOfTheFileHoldsIsCutToTheLimitAndItsCellNamed)
+{
+    const QString pair = QString::fromUtf8("\U0001F600"); // one character, two UTF-16 units
+    struct Case
+    {
+        int col;
+        int row;
+        QString text;
+        int written; // UTF-16 units in the file
+    } const cases[] = {
+        {1, 1, QString(40000, QLatin1Char('x')), 32767},
+        {2, 1, QStringLiteral("kept"), 4},
+        {3, 2, QString(32766, QLatin1Char('y')) + pair, 32766}, // the pair is not cut in two
+        {1, 3, QString(32767, QLatin1Char('z')), 32767},
+        {28, 4, QString(32768, QLatin1Char('w')), 32767},
+    };
+    sheet.dynamicCall("SetCols(int,int)", 30, 0);
+    for (const Case& c : cases)
+        sheet.dynamicCall("S(int,int,int,string)", c.col, c.row, 0, c.text);
+    sheet.dynamicCall("D(int,int,int,double)", 2, 3, 0, 12.5);
+    const QString path = Path(QStringLiteral("long.xls"));
+    ASSERT_EQ(Export(path), 1);
+    EXPECT_EQ(sheet.dynamicCall("GetExportCutCells()").toStringList(),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("C2"), QStringLiteral("AB4")}));
+    const QJsonObject table = ReadSheets(path)[0].toObject();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.col * 100 + c.row);
+        EXPECT_EQ(CellAt(table, c.row - 1, c.col - 1).value(QStringLiteral("value")).toString(),
+                  c.text.left(c.written));
+    }
+    EXPECT_EQ(CellAt(table, 2, 1).value(QStringLiteral("value")).toDouble(), 12.5);
+    // The control keeps the whole text.
+    EXPECT_EQ(Text(1, 1).size(), 40000);
+
+    // With a second sheet the cells are named with their sheet's label.
+    sheet.dynamicCall("InsertSheet(int,int)", 1, 1);
+    sheet.dynamicCall("SetSheetLabel(int, string)", 1, QStringLiteral("门窗表"));
+    sheet.dynamicCall("S(int,int,int,string)", 2, 2, 1, QString(33000, QLatin1Char('v')));
+    ASSERT_EQ(Export(path), 1);
+    const QString first = sheet.dynamicCall("GetSheetLabel(int)", 0).toString();
+    EXPECT_EQ(sheet.dynamicCall("GetExportCutCells()").toStringList(),
+              (QStringList{first + "!A1", first + "!C2", first + "!AB4", QStringLiteral("门窗表!B2")}));
 }
 
 TEST_F(XlsExportTest, BackslashesSeparateFoldersToo)

@@ -5,6 +5,7 @@
 #include "DetailListTestTemplates.h"
 #include "FakeDetailListTable.h"
 #include "RegisterSheetControls.h"
+#include "ScriptedDialogProvider.h"
 #include "SheetControlRegistry.h"
 #include "StrovinCategoryUniIdentities.h"
 #include "UI/Dlg/OxDetailListWidget.h"
@@ -263,6 +264,23 @@ TEST_F(WidgetExportTest, AColumnTooWideForTheControlGetsItsWidestWithoutAWarning
     EXPECT_TRUE(WarningLog::Messages().empty());
     EXPECT_EQ(widget.GetColWidth(PixelUnit, 1, 0), 4096);
     EXPECT_LT(widget.GetColWidth(PixelUnit, 2, 0), 100);
+}
+
+TEST_F(WidgetExportTest, TheMessageOfAnExportNamesAtMostTenOfTheCellsItCut)
+{
+    widgettest::FakeDetailListTable table;
+    table.rowCount = 12;
+    table.columnCount = 1;
+    for (int row = 1; row <= 12; ++row)
+        table.cells.push_back({std::wstring(32768, L'长'), row, row, 1, 1, 36});
+    ox::OxDetailListWidget widget(&table, nullptr);
+    tolv::ScriptedDialogProvider dialogs;
+    dialogs.QueueSaveFilePath(dir.filePath(QStringLiteral("十二格.xls")).toStdWString());
+    dialogs.QueueMessageBoxAnswer(1);
+    widget.ExportToChosenExcelFile();
+    ASSERT_EQ(dialogs.GetCalls().size(), 2u);
+    EXPECT_EQ(dialogs.GetCalls()[1].text, L"导出完成！\n以下单元格的文字超过32767个字符，已截断："
+                                          L"A1、A2、A3、A4、A5、A6、A7、A8、A9、A10等12个单元格");
 }
 
 TEST_F(WidgetExportTest, WithoutTheControlNothingIsWrittenAndTheExportFails)

@@ -21,6 +21,7 @@
 #include "OxDocumentUtils.h"
 #include "PexClientUtil.h"
 #include "RegisterSheetControls.h"
+#include "ScopedFileSizeLimit.h"
 #include "ScriptedDialogProvider.h"
 #include "StrovinCategoryUniIdentities.h"
 #include "UI/Dlg/OxDetailListWidget.h"
@@ -314,15 +315,79 @@ TEST_F(OperaterDlgTest, CancellingTheSaveDialogWritesNothingAndReportsNothing)
     EXPECT_TRUE(WarningLog::Messages().empty());
 }
 
-TEST_F(OperaterDlgTest, AnExportTheControlRefusesSaysItFailed)
+TEST_F(OperaterDlgTest, AnExportTheControlRefusesSaysItFailedAndWhy)
 {
+    const QString kept = m_dir.filePath(QStringLiteral("只读.xls"));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    ASSERT_TRUE(QFile::setPermissions(kept, QFileDevice::ReadOwner));
+    const QString full = m_dir.filePath(QStringLiteral("满.xls"));
+    const struct Case
+    {
+        QString path;
+        std::wstring reason;
+        rlim_t sizeLimit;
+    } cases[] = {
+        {m_dir.filePath(QStringLiteral("没有的目录/柱.xls")), L"No such file or directory", RLIM_INFINITY},
+        {m_dir.filePath(QString(252, QLatin1Char('n')) + ".xls"), L"File name too long", RLIM_INFINITY},
+        {kept, L"is read-only", RLIM_INFINITY},
+        // A full disk fails the write as a file beyond the process's size limit does.
+        {full, L"File too large", 512},
+    };
     ox::OxDetailListWidgetOperaterDlg window(m_pTable, nullptr);
-    m_dialogs.QueueSaveFilePath(m_dir.filePath(QStringLiteral("没有的目录/柱.xls")).toStdWString());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.reason);
+        m_dialogs.ClearCalls();
+        m_dialogs.QueueSaveFilePath(c.path.toStdWString());
+        m_dialogs.QueueMessageBoxAnswer(1);
+        {
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.sizeLimit != RLIM_INFINITY)
+                limit.emplace(c.sizeLimit);
+            Button(window, "导出明细表")->click();
+        }
+        ASSERT_EQ(m_dialogs.GetCalls().size(), 2u);
+        EXPECT_EQ(m_dialogs.GetCalls()[1].title, L"导出明细表");
+        EXPECT_EQ(m_dialogs.GetCalls()[1].text, L"导出失败！\n" + c.reason);
+    }
+    QFile readBack(kept);
+    ASSERT_TRUE(readBack.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readBack.readAll(), QByteArray("kept"));
+    EXPECT_FALSE(QFile::exists(full));
+    WarningLog::Clear();
+}
+
+TEST_F(OperaterDlgTest, ATextLongerThanAFileCellHoldsIsCutAndTheMessageNamesItsCells)
+{
+    const std::wstring longStorey(40000, L'楼');
+    AddColumn(tolv::ElementId::InvalidID, longStorey, 4.0);
+    m_pTable->Update();
+    ox::OxDetailListWidgetOperaterDlg window(m_pTable, nullptr);
+    std::vector<std::wstring> cutCells;
+    for (int row = 1; row <= m_pTable->GetRowCount(); ++row)
+    {
+        if (WidgetOf(window)->GetCellString(1, row, 0).size() > 32767)
+            cutCells.push_back(L"A" + std::to_wstring(row));
+    }
+    ASSERT_EQ(cutCells.size(), 2u); // the storey's row and its subtotal
+    const QString path = m_dir.filePath(QStringLiteral("长文字.xls"));
+    m_dialogs.QueueSaveFilePath(path.toStdWString());
     m_dialogs.QueueMessageBoxAnswer(1);
     Button(window, "导出明细表")->click();
     ASSERT_EQ(m_dialogs.GetCalls().size(), 2u);
-    EXPECT_EQ(m_dialogs.GetCalls()[1].title, L"导出明细表");
-    EXPECT_EQ(m_dialogs.GetCalls()[1].text, L"导出失败！");
+    EXPECT_EQ(m_dialogs.GetCalls()[1].text, L"导出完成！\n以下单元格的文字超过32767个字符，已截断：" +
+                                                cutCells[0] + L"、" + cutCells[1]);
+    // The other cells are all there.
+    const QJsonObject sheet = xlsreadback::ReadSheets(path).first().toObject();
+    const int lastRow = m_pTable->GetRowCount();
+    EXPECT_EQ(xlsreadback::CellAt(sheet, lastRow - 1, 0).value(QStringLiteral("value")).toString(),
+              QStringLiteral("合计"));
+    EXPECT_DOUBLE_EQ(xlsreadback::CellAt(sheet, lastRow - 1, 2).value(QStringLiteral("value")).toDouble(), 8.5);
+    WarningLog::Clear();
 }
 
 TEST_F(OperaterDlgTest, TheProposedFileNameHoldsNoCharacterAFileNameCannotHold)

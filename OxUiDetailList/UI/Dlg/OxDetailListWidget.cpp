@@ -9,6 +9,7 @@
 #include "UiCommonDialog.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -31,6 +32,8 @@ constexpr int GridInputMode = 5;
 constexpr int BestWidthPadding = 20;
 const QColor GridBackColor(255, 255, 255);
 const QString ExcelSuffix = QStringLiteral(".xls");
+// The export's message names at most this many cells whose text it cut.
+constexpr int MostCellsNamed = 10;
 
 // The table's name as a file name: characters no file name may hold become "_".
 std::wstring ExportFileNameOf(const std::wstring& tableName)
@@ -129,7 +132,23 @@ void OxDetailListWidget::ExportToChosenExcelFile()
     if (path.empty())
         return;
     const bool bExported = ExportExcelFileEx(QString::fromStdWString(path), 0);
-    tolv::UiCommonDialog::ShowMessageBox(title, bExported ? L"导出完成！" : L"导出失败！", 1);
+    tolv::UiCommonDialog::ShowMessageBox(title, ExportOutcomeText(bExported), 1);
+}
+
+std::wstring OxDetailListWidget::ExportOutcomeText(bool bExported)
+{
+    if (!bExported)
+    {
+        const QString fault = Send("GetExportFault()").toString();
+        return fault.isEmpty() ? L"导出失败！" : L"导出失败！\n" + fault.toStdWString();
+    }
+    const QStringList cutCells = Send("GetExportCutCells()").toStringList();
+    if (cutCells.isEmpty())
+        return L"导出完成！";
+    QString named = cutCells.mid(0, MostCellsNamed).join(QStringLiteral("、"));
+    if (cutCells.size() > MostCellsNamed)
+        named += OxUiTableTrQ(L"等%1个单元格").arg(cutCells.size());
+    return L"导出完成！\n" + OxUiTableTr(L"以下单元格的文字超过32767个字符，已截断：") + named.toStdWString();
 }
 
 bool OxDetailListWidget::AutoFitRowsAndCols(int lastRow, int lastColumn, int firstRow, int firstColumn)

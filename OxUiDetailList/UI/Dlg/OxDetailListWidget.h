@@ -3,6 +3,8 @@
 #include "QAxWidget.h"
 #include "UI/Dlg/OxDetailListControlWrappers.h"
 
+#include <string>
+
 class QString;
 
 namespace ox
@@ -34,6 +36,9 @@ public:
     QVariant SetCellAlign(int column, int row, int sheet, int alignment);
 
 private:
+    // "导出完成！" or "导出失败！", and what the control tells beyond that: why the file was not
+    // written, or which cells held more text than a cell of the file holds.
+    std::wstring ExportOutcomeText(bool bExported);
     void FormatGridCell(int column, int row);
     void WriteCells(int cellCount);
     void ApplyColumnWidths();
