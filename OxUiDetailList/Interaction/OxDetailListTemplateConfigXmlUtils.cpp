@@ -1,6 +1,7 @@
 #include "Interaction/OxDetailListTemplateConfigXmlUtils.h"
 
 #include "FilePath.h"
+#include "FileSystem.h"
 #include "GuidUtils.h"
 #include "IDocument.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
@@ -15,7 +16,6 @@
 #include "OxUiDebugWarn.h"
 #include "OxUiTable.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include <pugixml.hpp>
@@ -253,13 +253,10 @@ bool SaveWhole(const pugi::xml_document& document, const std::wstring& filePath,
 {
     std::ostringstream stream;
     document.save(stream, "\t", pugi::format_indent, pugi::encoding_auto);
-    const std::string bytes = stream.str();
-    QSaveFile file(QString::fromStdWString(filePath));
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-        file.commit())
+    std::wstring reason;
+    if (tolv::FileSystem::WriteFileAtomically(filePath, stream.str(), reason))
         return true;
-    message = OxUiTableTr(L"无法写入文件：") + filePath + L"（" + file.errorString().toStdWString() + L"）";
+    message = OxUiTableTr(L"无法写入文件：") + filePath + L"（" + reason + L"）";
     return false;
 }
 

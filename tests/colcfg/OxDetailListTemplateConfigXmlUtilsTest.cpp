@@ -294,6 +294,13 @@ TEST_F(ConfigXmlTest, AnExportThatCannotWriteSaysWhyAndKeepsTheOldFile)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("taken.xml"));
     EXPECT_FALSE(Utils::ExportCofigFile(opBuilder.get(), Path("taken.xml"), m_message));
     EXPECT_TRUE(QFileInfo(QString::fromStdWString(Path("taken.xml"))).isDir());
+
+    // Nor a file the user made read-only, whoever exports.
+    const std::wstring kept = Write("kept.xml", "kept");
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdWString(kept), QFileDevice::ReadOwner));
+    EXPECT_FALSE(Utils::ExportCofigFile(opBuilder.get(), kept, m_message));
+    EXPECT_EQ(Utf8(m_message), Utf8(L"无法写入文件：" + kept + L"（is read-only）"));
+    EXPECT_EQ(Read(kept), "kept");
 }
 
 TEST_F(ConfigXmlTest, ChildrenAfterTheFourthAreReadByPosition)

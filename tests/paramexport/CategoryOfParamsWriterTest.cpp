@@ -212,6 +212,13 @@ TEST(CategoryOfParamsWriter, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     EXPECT_NE(tooLarge.reason.find(L"无法写入文件："), std::wstring::npos);
     EXPECT_EQ(ReadFile(folder.ExportPath()), "earlier export");
     EXPECT_EQ(QDir(QFileInfo(folder.ExportPath()).path()).entryList(QDir::Files).size(), 1);
+
+    // A file the user made read-only is kept, whoever exports.
+    ASSERT_TRUE(QFile::setPermissions(folder.ExportPath(), QFileDevice::ReadOwner));
+    const Outcome readOnly = Save(folder, document.Get(), {}, folder.ExportPath());
+    EXPECT_FALSE(readOnly.saved);
+    EXPECT_EQ(readOnly.reason, L"无法写入文件：" + folder.ExportPath().toStdWString() + L"（is read-only）");
+    EXPECT_EQ(ReadFile(folder.ExportPath()), "earlier export");
 }
 
 TEST(CategoryOfParamsWriter, WithoutADocumentNothingIsWritten)

@@ -380,6 +380,14 @@ TEST_F(ModelFileTest, FailedSaveSaysWhyAndLeavesWhatWasThere)
     ASSERT_TRUE(IDocumentManager::Get()->SaveDocument(document, Path("model.oxmodel"), error));
     EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), platformtest::ModelText(document));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+
+    // A model the user made read-only is kept, and the save says why.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.filePath("model.oxmodel"), QFileDevice::ReadOwner));
+    error.clear();
+    EXPECT_FALSE(IDocumentManager::Get()->SaveDocument(document, Path("model.oxmodel"), error));
+    EXPECT_NE(error.find(L"can't be written: is read-only"), std::wstring::npos)
+        << QString::fromStdWString(error).toStdString();
+    EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), platformtest::ModelText(document));
 }
 
 TEST_F(ModelFileTest, MembersInAnyOrderReadIntoTheSameModel)
