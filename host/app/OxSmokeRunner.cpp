@@ -314,10 +314,10 @@ bool OxSmokeRunner::SaveAndReopen()
     const QString path = QDir(folder.path()).filePath("smoke.oxmodel");
     const std::vector<TableKey> tablesBefore = GetTables(pWindow->GetDocument());
     std::wstring errorMessage;
-    if (!Check("save to a temporary file",
-               tolv::IDocumentManager::Get()->SaveDocument(pWindow->GetDocument(), path.toStdWString(),
-                                                           errorMessage),
-               QString::fromStdWString(errorMessage)))
+    // Saved before the message is read: the arguments of one call come in no given order.
+    const bool saved =
+        tolv::IDocumentManager::Get()->SaveDocument(pWindow->GetDocument(), path.toStdWString(), errorMessage);
+    if (!Check("save to a temporary file", saved, QString::fromStdWString(errorMessage)))
         return false;
     if (!Check("reopen the saved file", pWindow->OpenModel(path)))
         return false;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 namespace
@@ -68,6 +69,9 @@ void SaveScreenshotLater(ox::OxHostMainWindow* pWindow, const QString& path)
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file-size limit fails with "File too large" and is reported like a
+    // full disk, instead of ending the application with the user's work unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The check runs on machines without a display.
     if (WantsSmoke(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
