@@ -352,7 +352,7 @@ TEST_F(OperaterDlgTest, AnExportTheControlRefusesSaysItFailedAndWhy)
         }
         ASSERT_EQ(m_dialogs.GetCalls().size(), 2u);
         EXPECT_EQ(m_dialogs.GetCalls()[1].title, L"导出明细表");
-        EXPECT_EQ(m_dialogs.GetCalls()[1].text, L"导出失败！\n" + c.reason);
+        EXPECT_EQ(m_dialogs.GetCalls()[1].text, L"导出失败！\n" + c.path.toStdWString() + L"：" + c.reason);
     }
     QFile readBack(kept);
     ASSERT_TRUE(readBack.open(QIODevice::ReadOnly));

@@ -132,15 +132,15 @@ void OxDetailListWidget::ExportToChosenExcelFile()
     if (path.empty())
         return;
     const bool bExported = ExportExcelFileEx(QString::fromStdWString(path), 0);
-    tolv::UiCommonDialog::ShowMessageBox(title, ExportOutcomeText(bExported), 1);
+    tolv::UiCommonDialog::ShowMessageBox(title, ExportOutcomeText(path, bExported), 1);
 }
 
-std::wstring OxDetailListWidget::ExportOutcomeText(bool bExported)
+std::wstring OxDetailListWidget::ExportOutcomeText(const std::wstring& path, bool bExported)
 {
     if (!bExported)
     {
         const QString fault = Send("GetExportFault()").toString();
-        return fault.isEmpty() ? L"导出失败！" : L"导出失败！\n" + fault.toStdWString();
+        return fault.isEmpty() ? L"导出失败！" : L"导出失败！\n" + path + L"：" + fault.toStdWString();
     }
     const QStringList cutCells = Send("GetExportCutCells()").toStringList();
     if (cutCells.isEmpty())

@@ -36,9 +36,9 @@ public:
     QVariant SetCellAlign(int column, int row, int sheet, int alignment);
 
 private:
-    // "导出完成！" or "导出失败！", and what the control tells beyond that: why the file was not
-    // written, or which cells held more text than a cell of the file holds.
-    std::wstring ExportOutcomeText(bool bExported);
+    // "导出完成！" or "导出失败！", and what the control tells beyond that: why the file at path
+    // was not written, or which cells held more text than a cell of the file holds.
+    std::wstring ExportOutcomeText(const std::wstring& path, bool bExported);
     void FormatGridCell(int column, int row);
     void WriteCells(int cellCount);
     void ApplyColumnWidths();
