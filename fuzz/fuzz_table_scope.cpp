@@ -37,9 +37,8 @@ struct Fixture
         model.AddInstance(S::BICU_FRAMED_COLUMN, type, second, L"一段", {Text(P::PARAM_STOREY, L"2F")});
         TemplateDefinition definition;
         definition.categories = {S::BICU_FRAMED_COLUMN};
-        definition.columns = {{L"所属楼层", 4, P::PARAM_STOREY, false},
-                              {L"流水段", 4, {}, false},
-                              {L"数量", 2, {}, true}};
+        definition.columns = {
+            {L"所属楼层", 4, P::PARAM_STOREY, false}, {L"流水段", 4, {}, false}, {L"数量", 2, {}, true}};
         pTemplate = WriteTemplate(model.Doc(), definition);
         pTable = MakeTable(model.Doc(), pTemplate);
     }

@@ -315,8 +315,8 @@ bool OxSmokeRunner::SaveAndReopen()
     const std::vector<TableKey> tablesBefore = GetTables(pWindow->GetDocument());
     std::wstring errorMessage;
     // Saved before the message is read: the arguments of one call come in no given order.
-    const bool saved =
-        tolv::IDocumentManager::Get()->SaveDocument(pWindow->GetDocument(), path.toStdWString(), errorMessage);
+    const bool saved = tolv::IDocumentManager::Get()->SaveDocument(pWindow->GetDocument(),
+                                                                   path.toStdWString(), errorMessage);
     if (!Check("save to a temporary file", saved, QString::fromStdWString(errorMessage)))
         return false;
     if (!Check("reopen the saved file", pWindow->OpenModel(path)))

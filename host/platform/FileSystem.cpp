@@ -80,7 +80,8 @@ bool WriterOf(std::string_view rest, pid_t& pid)
         return !digits.empty() && digits.size() <= 10 &&
                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1)))
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) ||
+        !allDigits(rest.substr(dash + 1)))
         return false;
     const unsigned long long number = std::stoull(std::string(rest.substr(0, dash)));
     if (number == 0 || number > static_cast<unsigned long long>(std::numeric_limits<pid_t>::max()))

@@ -153,9 +153,11 @@ void AddWorkbookRequests(SheetRequestTable& table)
     table.Add("ExportExcelFileEx(QString,int)", false, ExportExcelFile);
     // Why the last export wrote nothing; empty after one that wrote its file.
     table.Add("GetExportFault()", false,
-              [](SheetControl& control, const SheetCallArgs&) { return QVariant(control.LastExport().fault); });
+              [](SheetControl& control, const SheetCallArgs&)
+              { return QVariant(control.LastExport().fault); });
     // The cells whose text the last export cut to what a cell of the file holds.
-    table.Add("GetExportCutCells()", false, [](SheetControl& control, const SheetCallArgs&)
+    table.Add("GetExportCutCells()", false,
+              [](SheetControl& control, const SheetCallArgs&)
               { return QVariant(control.LastExport().cutCells); });
     table.Add("PrintRange(int,int,int,int)", false, PrintRange);
 }

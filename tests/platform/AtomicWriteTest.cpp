@@ -63,8 +63,9 @@ protected:
     Names Entries() const
     {
         Names names;
-        for (const QString& name : QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System |
-                                                                 QDir::Hidden | QDir::NoDotAndDotDot))
+        for (const QString& name :
+             QDir(m_dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
             names.insert(name.toStdString());
         return names;
     }

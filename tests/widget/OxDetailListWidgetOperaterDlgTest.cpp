@@ -245,8 +245,7 @@ TEST_F(OperaterDlgTest, UpdateChangesNothingWhileTheDocumentIsInAnotherTransacti
 
 TEST_F(OperaterDlgTest, AnUpdateThatCannotReadTheStoredScopeKeepsTheTableAndSaysSo)
 {
-    const std::wstring deep =
-        L"{\"统计楼层\":" + std::wstring(2000, L'[') + std::wstring(2000, L']') + L"}";
+    const std::wstring deep = L"{\"统计楼层\":" + std::wstring(2000, L'[') + std::wstring(2000, L']') + L"}";
     const std::pair<int, std::wstring> damaged[] = {
         {1, deep}, {1, L"{\"统计楼层\":[\"1F\""}, {3, L"null"}, {7, L""}};
     ox::OxDetailListWidgetOperaterDlg window(m_pTable, nullptr);
@@ -379,14 +378,15 @@ TEST_F(OperaterDlgTest, ATextLongerThanAFileCellHoldsIsCutAndTheMessageNamesItsC
     m_dialogs.QueueMessageBoxAnswer(1);
     Button(window, "导出明细表")->click();
     ASSERT_EQ(m_dialogs.GetCalls().size(), 2u);
-    EXPECT_EQ(m_dialogs.GetCalls()[1].text, L"导出完成！\n以下单元格的文字超过32767个字符，已截断：" +
-                                                cutCells[0] + L"、" + cutCells[1]);
+    EXPECT_EQ(m_dialogs.GetCalls()[1].text,
+              L"导出完成！\n以下单元格的文字超过32767个字符，已截断：" + cutCells[0] + L"、" + cutCells[1]);
     // The other cells are all there.
     const QJsonObject sheet = xlsreadback::ReadSheets(path).first().toObject();
     const int lastRow = m_pTable->GetRowCount();
     EXPECT_EQ(xlsreadback::CellAt(sheet, lastRow - 1, 0).value(QStringLiteral("value")).toString(),
               QStringLiteral("合计"));
-    EXPECT_DOUBLE_EQ(xlsreadback::CellAt(sheet, lastRow - 1, 2).value(QStringLiteral("value")).toDouble(), 8.5);
+    EXPECT_DOUBLE_EQ(xlsreadback::CellAt(sheet, lastRow - 1, 2).value(QStringLiteral("value")).toDouble(),
+                     8.5);
     WarningLog::Clear();
 }
 

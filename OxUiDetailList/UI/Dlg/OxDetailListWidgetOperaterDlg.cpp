@@ -13,8 +13,8 @@
 #include "OxUiDebugWarn.h"
 #include "OxUiTable.h"
 #include "PexClientUtil.h"
-#include "UiCommonDialog.h"
 #include "UI/Dlg/OxDetailListWidget.h"
+#include "UiCommonDialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
