@@ -140,9 +140,11 @@ TEST_F(DetailListPanelCommands, ExportWritesTheFirstSelectedTableAndSaysHowItWen
         QString answer;
         std::vector<std::wstring> messages;
     };
+    const QString inMissingFolder = m_folder.path() + "/没有/A表.xls";
     const Case cases[] = {
         {"a chosen file", path, {L"导出完成！"}},
-        {"a file in a missing folder", m_folder.path() + "/没有/A表.xls", {L"导出失败！"}},
+        {"a file in a missing folder", inMissingFolder,
+         {L"导出失败！\n" + inMissingFolder.toStdWString() + L"：No such file or directory"}},
         {"a cancelled dialog", QString(), {}},
     };
     for (const Case& c : cases)
