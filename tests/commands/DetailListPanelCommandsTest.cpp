@@ -143,7 +143,8 @@ TEST_F(DetailListPanelCommands, ExportWritesTheFirstSelectedTableAndSaysHowItWen
     const QString inMissingFolder = m_folder.path() + "/没有/A表.xls";
     const Case cases[] = {
         {"a chosen file", path, {L"导出完成！"}},
-        {"a file in a missing folder", inMissingFolder,
+        {"a file in a missing folder",
+         inMissingFolder,
          {L"导出失败！\n" + inMissingFolder.toStdWString() + L"：No such file or directory"}},
         {"a cancelled dialog", QString(), {}},
     };
