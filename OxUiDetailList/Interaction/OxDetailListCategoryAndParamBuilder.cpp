@@ -8,6 +8,7 @@
 #include "OxUiDebugWarn.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace ox
@@ -31,6 +32,19 @@ std::vector<std::wstring> NamesOf(const std::vector<OxDetailListParamInfo>& para
     return names;
 }
 
+bool HoldsCategory(const OxDetailListCategoryAndParamBuilder::CategoryGroupMap& groups,
+                   const tolv::UniIdentity& categoryUid)
+{
+    return std::any_of(
+        groups.begin(), groups.end(),
+        [&categoryUid](const OxDetailListCategoryAndParamBuilder::CategoryGroupMap::value_type& group)
+        {
+            return std::any_of(group.second.begin(), group.second.end(),
+                               [&categoryUid](const OxDetailListCategoryInfo& info)
+                               { return info.GetCategoryUid() == categoryUid; });
+        });
+}
+
 // A category that the catalogue does not list, under the top category the document gives it.
 OxDetailListCategoryInfo UncataloguedCategoryInfo(const tolv::IDocument* pDoc,
                                                   const tolv::UniIdentity& categoryUid)
@@ -44,7 +58,7 @@ OxDetailListCategoryInfo UncataloguedCategoryInfo(const tolv::IDocument* pDoc,
 
 } // namespace
 
-const std::wstring OxDetailListCategoryAndParamBuilder::UncataloguedGroupName;
+const std::wstring OxDetailListCategoryAndParamBuilder::UncataloguedGroupName = L"其他类别";
 
 OxDetailListCategoryAndParamBuilder::OxDetailListCategoryAndParamBuilder(int mode,
                                                                          const tolv::ElementId& templateId)
@@ -150,6 +164,47 @@ std::vector<tolv::UniIdentity> OxDetailListCategoryAndParamBuilder::GetSelectedC
         }
     }
     return categoryUids;
+}
+
+bool OxDetailListCategoryAndParamBuilder::IsCategorySelected(const tolv::UniIdentity& categoryUid) const
+{
+    return HoldsCategory(m_selectedCategories, categoryUid);
+}
+
+void OxDetailListCategoryAndParamBuilder::SelectCategory(const std::wstring& groupName,
+                                                         const OxDetailListCategoryInfo& categoryInfo)
+{
+    if (!IsCategorySelected(categoryInfo.GetCategoryUid()))
+        m_selectedCategories[groupName].push_back(categoryInfo);
+}
+
+void OxDetailListCategoryAndParamBuilder::DeselectCategory(const tolv::UniIdentity& categoryUid)
+{
+    for (auto group = m_selectedCategories.begin(); group != m_selectedCategories.end();)
+    {
+        std::vector<OxDetailListCategoryInfo>& infos = group->second;
+        const auto kept = std::remove_if(infos.begin(), infos.end(),
+                                         [&categoryUid](const OxDetailListCategoryInfo& info)
+                                         { return info.GetCategoryUid() == categoryUid; });
+        const bool emptied = kept == infos.begin() && kept != infos.end();
+        infos.erase(kept, infos.end());
+        group = emptied ? m_selectedCategories.erase(group) : std::next(group);
+    }
+}
+
+void OxDetailListCategoryAndParamBuilder::OfferSelectedCategories()
+{
+    for (const auto& group : m_selectedCategories)
+    {
+        for (const OxDetailListCategoryInfo& categoryInfo : group.second)
+        {
+            if (HoldsCategory(m_allCategories, categoryInfo.GetCategoryUid()))
+                continue;
+            if (m_allCategories.find(group.first) == m_allCategories.end())
+                m_groupNames.push_back(group.first);
+            m_allCategories[group.first].push_back(categoryInfo);
+        }
+    }
 }
 
 bool OxDetailListCategoryAndParamBuilder::IsGeneralFieldName(const std::wstring& name) const

@@ -22,7 +22,8 @@ public:
     using CategoryGroupMap = std::map<std::wstring, std::vector<OxDetailListCategoryInfo>>;
 
     // The group under which an edited template's categories that the catalogue does not list
-    // are kept selected, so that writing the template keeps them.
+    // are kept selected, so that writing the template keeps them. A configuration file carries
+    // it as an element name.
     static const std::wstring UncataloguedGroupName;
 
     // Mode DetailListEditMode loads the selection and the flag from the template.
@@ -39,6 +40,16 @@ public:
     CategoryGroupMap& GetSelectedCategories() { return m_selectedCategories; }
     // Each selected category once: groups in map order, categories in list order.
     std::vector<tolv::UniIdentity> GetSelectedCategoryUids() const;
+    // Whether some group of the selection holds the category.
+    bool IsCategorySelected(const tolv::UniIdentity& categoryUid) const;
+    // Chooses the category under the group, unless some group holds it already: it counts once.
+    void SelectCategory(const std::wstring& groupName, const OxDetailListCategoryInfo& categoryInfo);
+    // Takes the category out of every group that holds it; a group it leaves empty goes.
+    void DeselectCategory(const tolv::UniIdentity& categoryUid);
+    // Lists every selected category that no group lists under the group that holds it, a group
+    // of its own after the catalogue's when the catalogue lacks it, so that whatever the list
+    // counts is offered and can be seen and unchosen. What is listed stays listed.
+    void OfferSelectedCategories();
 
     // "数量", "类别", "二级类别", "族名称", "类型名称", "流水段".
     const std::vector<std::wstring>& GetGeneralFieldNames() const { return m_generalFieldNames; }

@@ -14,6 +14,7 @@
 #include "OxUiTable.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -235,11 +236,15 @@ bool OxDetailListTemplateBuilder::AddSelectedParamToTemplate(IOxDetailListTempla
     }
     OxDetailListCategoryAndParamBuilder& categories = *m_opOxDetailListCategoryAndParamBuilder;
     TypeParamInfoCache& cache = categories.GetTypeParamInfoCache();
+    // A category chosen in two groups is counted once.
+    std::set<tolv::UniIdentity> written;
     for (const auto& group : categories.GetSelectedCategories())
     {
         for (const OxDetailListCategoryInfo& category : group.second)
         {
             const tolv::UniIdentity& categoryUid = category.GetCategoryUid();
+            if (!written.insert(categoryUid).second)
+                continue;
             pTemplate->AddCategory(categoryUid);
             std::vector<OxDetailListParamInfo> infos =
                 pCatalogue->GetParamInfosByCategory(m_pDoc, categoryUid, true);

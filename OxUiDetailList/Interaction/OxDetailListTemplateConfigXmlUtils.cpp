@@ -37,6 +37,12 @@ const char* const RootName = "OxDetailListTempalteCfg";
 // TemplateName, GroupNames, ParameterNames, StatisticalScope, SumWords, TotalWords and the flags.
 constexpr std::size_t ConfigChildCount = 9;
 
+// The user's text for a fault of a named thing; a name that is empty is called so.
+std::wstring Reason(const wchar_t* fault, const std::wstring& name)
+{
+    return OxUiTableTr(fault) + (name.empty() ? OxUiTableTr(L"（空）") : name);
+}
+
 std::vector<pugi::xml_node> ElementChildren(const pugi::xml_node& node)
 {
     std::vector<pugi::xml_node> children;
@@ -129,7 +135,7 @@ bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
         {
             if (!DetailListUiUtils::IsXmlName(group.first, true))
             {
-                message = OxUiTableTr(L"分组名称不能作为XML元素名：") + group.first;
+                message = Reason(L"分组名称不能作为XML元素名：", group.first);
                 return false;
             }
         }
@@ -150,7 +156,7 @@ bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
         std::find_if(texts.begin(), texts.end(), [](const std::wstring& text) { return !IsXmlText(text); });
     if (bad == texts.end())
         return true;
-    message = OxUiTableTr(L"名称中含有XML文件不能保存的字符：") + *bad;
+    message = Reason(L"名称中含有XML文件不能保存的字符：", *bad);
     return false;
 }
 
@@ -169,7 +175,15 @@ bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Each column once; sums and subtotals are columns, never both, and sums are summable.
+bool IsKnownParam(const tolv::IDocument& document, const std::wstring& name)
+{
+    const OxDetailListParamInfoMapManager::NameToParamInfoMap& paramInfos =
+        OxDetailListParamInfoMapManager::Get()->GetNameToParamInfoMap(document.GetRuntimeId());
+    return paramInfos.find(name) != paramInfos.end();
+}
+
+// Each column once; sums and subtotals are columns, never both, and a sum of a parameter this
+// model knows is summable.
 bool CheckColumns(OxDetailListSelectedParamBuilder& params, const tolv::IDocument& document,
                   std::wstring& message)
 {
@@ -180,7 +194,7 @@ bool CheckColumns(OxDetailListSelectedParamBuilder& params, const tolv::IDocumen
     {
         if (const std::wstring* pDuplicate = FirstDuplicate(*pNames))
         {
-            message = OxUiTableTr(L"参数重复：") + *pDuplicate;
+            message = Reason(L"参数重复：", *pDuplicate);
             return false;
         }
     }
@@ -190,7 +204,7 @@ bool CheckColumns(OxDetailListSelectedParamBuilder& params, const tolv::IDocumen
         {
             if (!Contains(columns, name))
             {
-                message = OxUiTableTr(L"求和或小计的参数不是明细表的列：") + name;
+                message = Reason(L"求和或小计的参数不是明细表的列：", name);
                 return false;
             }
         }
@@ -199,12 +213,14 @@ bool CheckColumns(OxDetailListSelectedParamBuilder& params, const tolv::IDocumen
     {
         if (Contains(totals, name))
         {
-            message = OxUiTableTr(L"参数不能同时求和与小计：") + name;
+            message = Reason(L"参数不能同时求和与小计：", name);
             return false;
         }
-        if (!OxDetailListParamInfoMapManager::Get()->IsSumParam(document.GetRuntimeId(), name))
+        // A column this model does not know, from another project say, is kept as it is.
+        if (IsKnownParam(document, name) &&
+            !OxDetailListParamInfoMapManager::Get()->IsSumParam(document.GetRuntimeId(), name))
         {
-            message = OxUiTableTr(L"参数不能求和：") + name;
+            message = Reason(L"参数不能求和：", name);
             return false;
         }
     }
@@ -219,7 +235,7 @@ bool ParseUid(const std::wstring& text, tolv::UniIdentity& uid, std::wstring& me
         uid = tolv::UniIdentity(guid);
         return true;
     }
-    message = OxUiTableTr(L"无法识别的类别标识：") + text;
+    message = Reason(L"无法识别的类别标识：", text);
     return false;
 }
 
@@ -236,7 +252,7 @@ bool ReadScopeType(const pugi::xml_attribute& attribute, int& type, std::wstring
     type = QString::fromStdWString(text).toInt(&isNumber);
     if (isNumber && OxDetailListStatisticalScopeType::IsKnown(type))
         return true;
-    message = OxUiTableTr(L"未知的统计范围类型：") + text;
+    message = Reason(L"未知的统计范围类型：", text);
     return false;
 }
 
@@ -245,7 +261,7 @@ bool IsAbsolutePath(const std::wstring& filePath, std::wstring& message)
     // A relative path would depend on the working directory.
     if (!filePath.empty() && !tolv::FilePath::IsRelativePath(filePath))
         return true;
-    message = OxUiTableTr(L"文件路径无效：") + filePath;
+    message = Reason(L"文件路径无效：", filePath);
     return false;
 }
 

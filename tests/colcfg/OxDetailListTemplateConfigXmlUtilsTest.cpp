@@ -168,6 +168,13 @@ std::string Edited(const std::vector<std::pair<std::string, std::string>>& repla
     return text;
 }
 
+// A message that announces a reason ends in it, never in the colon before an empty one.
+void ExpectNamesItsReason(const std::wstring& message)
+{
+    EXPECT_FALSE(message.empty());
+    EXPECT_NE(message.back(), L'：') << Utf8(message);
+}
+
 struct BadFile
 {
     const char* label;
@@ -205,12 +212,19 @@ TEST_F(ConfigXmlTest, ABadFileLeavesTheConfigurationAsItWasAndSaysWhy)
          "参数不能求和：截面"},
         {"an enumeration summed", Edited({{sumOfLength, "<SumWord Name=\"混凝土强度等级\" />"}}),
          "参数不能求和：混凝土强度等级"},
-        {"a column nobody knows summed", Edited({{"Name=\"数量\"", "Name=\"未知列\""}}),
-         "参数不能求和：未知列"},
         {"a category that is no GUID", Edited({{wallGuid, "Guid=\"墙\""}}), "无法识别的类别标识：墙"},
         {"a top category that is no GUID", Edited({{"ParentGuid=\"{DC9E8AE6", "ParentGuid=\"{XC9E8AE6"}}),
          "无法识别的类别标识：{XC9E8AE6"},
-        {"a top category without its category", Edited({{wallGuid, "Guid=\"\""}}), "无法识别的类别标识："},
+        {"a top category without its category", Edited({{wallGuid, "Guid=\"\""}}),
+         "无法识别的类别标识：（空）"},
+        {"two columns without a name",
+         Edited({{"<ParameterName Name=\"截面\" />", "<ParameterName />"},
+                 {"<ParameterName Name=\"数量\" />", "<ParameterName Name=\"\" />"},
+                 {totalOfSection, ""}}),
+         "参数重复：（空）"},
+        {"a sum without a name", Edited({{sumOfLength, "<SumWord />"}}),
+         "求和或小计的参数不是明细表的列：（空）"},
+        {"an empty scope type", Edited({{scope, "Scope=\"\""}}), "未知的统计范围类型：（空）"},
         {"the zero GUID", Edited({{wallGuid, "Guid=\"{00000000-0000-0000-0000-000000000000}\""}}),
          "无法识别的类别标识：{00000000"},
         {"scope type 7", Edited({{scope, "Scope=\"7\""}}), "未知的统计范围类型：7"},
@@ -231,6 +245,7 @@ TEST_F(ConfigXmlTest, ABadFileLeavesTheConfigurationAsItWasAndSaysWhy)
         m_message.clear();
         EXPECT_FALSE(Utils::ImportCofigFile(m_opBuilder.get(), Write("bad.xml", bad.content), m_message));
         EXPECT_NE(Utf8(m_message).find(bad.reason), std::string::npos) << Utf8(m_message);
+        ExpectNamesItsReason(m_message);
         EXPECT_EQ(Snapshot(*m_opBuilder), before);
     }
     for (const auto& path : {std::make_pair(Path("none.xml"), "文件不存在："),
@@ -256,7 +271,7 @@ TEST_F(ConfigXmlTest, AConfigurationAFileCannotCarryIsNotWrittenAtAll)
         {"a group name with a space", L"主体 结构", L"长度", "分组名称不能作为XML元素名：主体 结构"},
         {"a group name beginning with a digit", L"1号楼", L"长度", "分组名称不能作为XML元素名：1号楼"},
         {"a group name with markup", L"<基础>", L"长度", "分组名称不能作为XML元素名：<基础>"},
-        {"the empty group name", L"", L"长度", "分组名称不能作为XML元素名："},
+        {"the empty group name", L"", L"长度", "分组名称不能作为XML元素名：（空）"},
         {"a control character", L"主体结构", L"长\x01度", "名称中含有XML文件不能保存的字符"},
         {"a NUL character", L"主体结构", std::wstring(L"长\0度", 3), "名称中含有XML文件不能保存的字符"},
     };
@@ -273,6 +288,7 @@ TEST_F(ConfigXmlTest, AConfigurationAFileCannotCarryIsNotWrittenAtAll)
             m_message.clear();
             EXPECT_FALSE(Utils::ExportCofigFile(opBuilder.get(), path, m_message));
             EXPECT_EQ(Utf8(m_message).rfind(c.reason, 0), 0u) << Utf8(m_message);
+            ExpectNamesItsReason(m_message);
         }
         EXPECT_EQ(Read(existing), "kept");
         EXPECT_FALSE(QFile::exists(QString::fromStdWString(Path("new.xml"))));
@@ -359,4 +375,23 @@ TEST_F(ConfigXmlTest, ASumOfAParameterThatOnlyTheModelsElementsCarryIsRead)
     ASSERT_TRUE(Utils::ImportCofigFile(m_opBuilder.get(), path, m_message)) << Utf8(m_message);
     EXPECT_EQ(m_opBuilder->GetSelectedParamBuilder()->GetSumWords(),
               (std::vector<std::wstring>{L"长度", L"面积"}));
+}
+
+TEST_F(ConfigXmlTest, ColumnsSumsAndSubtotalsTheModelDoesNotKnowAreKeptAsTheFileHoldsThem)
+{
+    // From another project: a summed column, a subtotal and a plain column nobody here knows.
+    const std::string foreign =
+        Edited({{"Name=\"长度\"", "Name=\"外部面积\""},
+                {"Name=\"截面\"", "Name=\"外部编号\""},
+                {"<ParameterName Name=\"数量\" />", "<ParameterName Name=\"外部备注\" />"},
+                {"\t\t<SumWord Name=\"数量\" />\n", ""}});
+    ASSERT_TRUE(Utils::ImportCofigFile(m_opBuilder.get(), Write("foreign.xml", foreign), m_message))
+        << Utf8(m_message);
+    ox::OxDetailListSelectedParamBuilder& params = *m_opBuilder->GetSelectedParamBuilder();
+    EXPECT_EQ(params.GetSelectedParams(),
+              (std::vector<std::wstring>{L"外部面积", L"外部编号", L"混凝土强度等级", L"外部备注"}));
+    EXPECT_EQ(params.GetSumWords(), std::vector<std::wstring>{L"外部面积"});
+    EXPECT_EQ(params.GetTotalWords(), std::vector<std::wstring>{L"外部编号"});
+    ASSERT_TRUE(Utils::ExportCofigFile(m_opBuilder.get(), Path("again.xml"), m_message)) << Utf8(m_message);
+    EXPECT_EQ(Read(Path("again.xml")).toStdString(), foreign);
 }

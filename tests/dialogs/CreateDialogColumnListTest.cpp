@@ -132,6 +132,7 @@ TEST_P(ColumnListSequences, ListAndBuilderStayInStep)
     // 长度 summed, 截面 subtotalled, 数量 both (as a preset may leave it).
     Open({L"长度", L"厚度", L"截面", L"数量"}, {L"长度", L"数量"}, {L"截面", L"数量"});
     ClickCategory(CategoryTree(), "+剪力墙");
+    ClickCategory(CategoryTree(), "+柱帽");
     for (const std::string& step : GetParam().steps)
     {
         std::istringstream words(step);

@@ -1,9 +1,11 @@
 // Exporting and importing the configuration from the create dialog: where the file dialogs
 // start, what the user is told, and the dialog refilled after a whole import only.
 
+#include "BuiltInCategoryUniIdentities.h"
 #include "CreateDialogTestSupport.h"
 #include "FilePath.h"
 #include "FilePathManager.h"
+#include "IOxDetailListTemplate.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
 #include "Interaction/OxDetailListSelectedParamBuilder.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
@@ -240,6 +242,50 @@ TEST_F(ConfigFileTest, AFailedImportSaysWhyAndChangesNothing)
         EXPECT_EQ(SelectionText(*pBuilder), "主体结构: 剪力墙");
         EXPECT_EQ(pBuilder->GetName(), L"导出的表");
     }
+}
+
+TEST_F(ConfigFileTest, WhatThisProjectDoesNotKnowGoesOutAndComesBackUnchanged)
+{
+    // A list of shear walls and beams, a category the catalogue lacks, with a summed column that
+    // no parameter of this model has.
+    const ox::IOxDetailListTemplate* pTemplate = interactiontest::AddTemplate(
+        m_document.Get(), {S::BICU_SHEAR_WALL, tolv::BuiltInCategoryUniIdentities::BICU_BEAM});
+    ox::OxDetailListTemplateBuilder* pBuilder = nullptr;
+    auto reopened = MakeDialog(pBuilder, pTemplate->GetElementId());
+    EXPECT_EQ(SelectionText(*pBuilder), "主体结构: 剪力墙; 其他类别: 梁");
+    pBuilder->GetSelectedParamBuilder()->Add(L"外部面积");
+    pBuilder->GetSelectedParamBuilder()->GetSumWords() = {L"外部面积"};
+    const std::wstring path = PathOf("外来.xml");
+    m_dialogs.QueueSaveFilePath(path);
+    m_dialogs.QueueMessageBoxAnswer(1);
+    Click(*reopened, "Btn_export");
+    EXPECT_EQ(Message(), L"导出配置提示 | 导出明细表至文件" + path + L"成功!");
+    m_dialogs.ClearCalls();
+
+    ox::OxDetailListTemplateBuilder* pImporter = nullptr;
+    auto dialog = Open(pImporter, false);
+    m_dialogs.QueueOpenFilePath(path);
+    m_dialogs.QueueMessageBoxAnswer(1);
+    Click(*dialog, "Btn_import");
+    EXPECT_EQ(Message(), L"导入明细表配置提示 | 导入明细表配置成功!");
+    EXPECT_EQ(SelectionText(*pImporter), "主体结构: 剪力墙; 其他类别: 梁");
+    const std::string marks = TreeMarks(*dialog->findChild<QTreeWidget*>("familyNameTree"));
+    EXPECT_NE(marks.find("其他类别:2 梁:2"), std::string::npos) << marks;
+    // Shown as any column the registry does not know: marked, but its mark cannot be changed.
+    EXPECT_EQ(Rows(*dialog), "外部面积$");
+    dialog->findChild<QListWidget*>("selParamList")->setCurrentRow(0);
+    EXPECT_FALSE(dialog->findChild<QPushButton*>("Btn_sum")->isEnabled());
+
+    m_dialogs.ClearCalls();
+    const std::wstring again = PathOf("再次.xml");
+    m_dialogs.QueueSaveFilePath(again);
+    m_dialogs.QueueMessageBoxAnswer(1);
+    Click(*dialog, "Btn_export");
+    QFile first(QString::fromStdWString(path));
+    QFile second(QString::fromStdWString(again));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll().toStdString(), first.readAll().toStdString());
 }
 
 } // namespace

@@ -55,31 +55,15 @@ struct Sums
 
 using Admits = std::function<bool(const tolv::IElement&)>;
 
-class SampleBuildingDialogTest : public ::testing::Test
+class SampleBuildingDialogTest : public SampleBuildingDialogFixture
 {
 protected:
-    void SetUp() override
-    {
-        std::wstring error;
-        m_pDoc = tolv::IDocumentManager::Get()->OpenDocument(OX_SAMPLE_MODEL, error);
-        ASSERT_NE(m_pDoc, nullptr) << QString::fromStdWString(error).toStdString();
-        ASSERT_TRUE(tolv::IDocumentManager::Get()->ActivateDocument(m_pDoc));
-    }
-    void TearDown() override
-    {
-        m_opDialog.reset();
-        tolv::IDocumentManager::Get()->CloseDocument(m_pDoc);
-    }
-
     // A new list of the main structure: 类别 subtotalled, 类型名称, 体积 and 数量 summed, same
     // elements merged, with a total row.
     void OpenConfigured()
     {
-        tolv::OwnerPtr<ox::OxDetailListTemplateBuilder> opBuilder(new ox::OxDetailListTemplateBuilder(
-            m_pDoc, 2, 0, tolv::ElementId::InvalidID, tolv::ElementId::InvalidID));
-        m_pBuilder = opBuilder.get();
-        m_opDialog = std::make_unique<ox::OxCreateDetailListDlg>(std::move(opBuilder), m_pDoc, nullptr);
-        m_opDialog->show();
+        Open(tolv::OwnerPtr<ox::OxDetailListTemplateBuilder>(new ox::OxDetailListTemplateBuilder(
+            m_pDoc, 2, 0, tolv::ElementId::InvalidID, tolv::ElementId::InvalidID)));
         ClickCategory(*m_opDialog->findChild<QTreeWidget*>("familyNameTree"), "+主体结构");
         QTreeWidget& params = *m_opDialog->findChild<QTreeWidget*>("paramtersTree");
         for (const char* column : {"类别", "类型名称", "体积", "数量"})
@@ -104,17 +88,9 @@ protected:
     // OK in `dialog`, then the table of the template it handed over.
     detaillisttest::Grid OkAndMakeTable(QWidget* pDialog = nullptr)
     {
-        CommandRecorder display(L"oxCreateDetailListDisplayDialog");
-        (pDialog ? pDialog : m_opDialog.get())->findChild<QPushButton*>("okButton")->click();
-        CommandRecorder::RunPendingCommands();
-        if (display.Runs().size() != 1u)
-        {
-            ADD_FAILURE() << "no hand-over";
-            return {};
-        }
-        const ox::IOxDetailListTable* pTable = detaillisttest::MakeTable(
-            *m_pDoc, ox::DetailListUiUtils::GetDetailListTemplate(m_pDoc, display.Runs()[0].templateId));
-        return detaillisttest::ReadGrid(*pTable);
+        ox::IOxDetailListTemplate* pTemplate = OkAndHandOver(pDialog);
+        return pTemplate ? detaillisttest::ReadGrid(*detaillisttest::MakeTable(*m_pDoc, pTemplate))
+                         : detaillisttest::Grid();
     }
 
     // Marks these items of the scope dialog that the edit button opens, then OK.
@@ -231,9 +207,6 @@ protected:
         EXPECT_EQ(row[3], std::to_wstring(sums.count)) << where;
     }
 
-    tolv::IDocument* m_pDoc = nullptr;
-    ox::OxDetailListTemplateBuilder* m_pBuilder = nullptr;
-    std::unique_ptr<ox::OxCreateDetailListDlg> m_opDialog;
     std::set<std::wstring> m_chosen;
 };
 

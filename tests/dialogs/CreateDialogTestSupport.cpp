@@ -1,18 +1,22 @@
 #include "CreateDialogTestSupport.h"
 
 #include "BuiltInCategoryUniIdentities.h"
+#include "CommandRecorder.h"
 #include "DebugMessageMgr.h"
 #include "ICategory.h"
 #include "ICategoryLibrary.h"
 #include "IDocument.h"
+#include "IDocumentManager.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
 #include "Interaction/OxDetailListSelectedParamBuilder.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "OxDetailListUiUtils.h"
 #include "OxDetailListValueStorageType.h"
 #include "StrovinCategoryUniIdentities.h"
 #include "UI/Dlg/OxCreateDetailListDlg.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -96,6 +100,40 @@ std::string CreateDialogTest::SelectionText(ox::OxDetailListTemplateBuilder& bui
     return text;
 }
 
+void SampleBuildingDialogFixture::SetUp()
+{
+    std::wstring error;
+    m_pDoc = tolv::IDocumentManager::Get()->OpenDocument(OX_SAMPLE_MODEL, error);
+    ASSERT_NE(m_pDoc, nullptr) << QString::fromStdWString(error).toStdString();
+    ASSERT_TRUE(tolv::IDocumentManager::Get()->ActivateDocument(m_pDoc));
+}
+
+void SampleBuildingDialogFixture::TearDown()
+{
+    m_opDialog.reset();
+    tolv::IDocumentManager::Get()->CloseDocument(m_pDoc);
+}
+
+void SampleBuildingDialogFixture::Open(tolv::OwnerPtr<ox::OxDetailListTemplateBuilder> opBuilder)
+{
+    m_pBuilder = opBuilder.get();
+    m_opDialog = std::make_unique<ox::OxCreateDetailListDlg>(std::move(opBuilder), m_pDoc, nullptr);
+    m_opDialog->show();
+}
+
+ox::IOxDetailListTemplate* SampleBuildingDialogFixture::OkAndHandOver(QWidget* pDialog) const
+{
+    CommandRecorder display(L"oxCreateDetailListDisplayDialog");
+    (pDialog ? pDialog : m_opDialog.get())->findChild<QPushButton*>("okButton")->click();
+    CommandRecorder::RunPendingCommands();
+    if (display.Runs().size() != 1u)
+    {
+        ADD_FAILURE() << "no hand-over";
+        return nullptr;
+    }
+    return ox::DetailListUiUtils::GetDetailListTemplate(m_pDoc, display.Runs()[0].templateId);
+}
+
 std::size_t TemplateCount(tolv::IDocument* pDoc)
 {
     return pDoc->GetElementsByCategory(tolv::BuiltInCategoryUniIdentities::BICU_DETAILLIST_TEMPLATE).size();
@@ -126,9 +164,15 @@ std::string TreeTexts(const QTreeWidget& tree)
     return texts;
 }
 
-static QTreeWidgetItem* FindItem(QTreeWidget& tree, const QString& text)
+QTreeWidgetItem* FindItem(QTreeWidget& tree, const QString& path)
 {
-    return tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    const QStringList texts = path.split('/');
+    for (QTreeWidgetItem* pItem : tree.findItems(texts.last(), Qt::MatchExactly | Qt::MatchRecursive))
+    {
+        if (texts.size() == 1 || (pItem->parent() && pItem->parent()->text(0) == texts.first()))
+            return pItem;
+    }
+    return nullptr;
 }
 
 void ClickCategory(QTreeWidget& tree, const std::string& step)

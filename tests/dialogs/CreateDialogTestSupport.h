@@ -11,6 +11,8 @@
 #include <string>
 
 class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
 
 namespace tolv
 {
@@ -19,6 +21,7 @@ class IDocument;
 
 namespace ox
 {
+class IOxDetailListTemplate;
 class OxCreateDetailListDlg;
 class OxDetailListTemplateBuilder;
 } // namespace ox
@@ -53,6 +56,24 @@ protected:
     interactiontest::OpenDocument m_document;
 };
 
+// The sample building opened as the current document, with the shipped catalogue, and a create
+// dialog on it.
+class SampleBuildingDialogFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Shows a dialog on the builder; `m_pBuilder` keeps watching it.
+    void Open(tolv::OwnerPtr<ox::OxDetailListTemplateBuilder> opBuilder);
+    // OK in `pDialog` (the open one when null), then the template it handed over to the viewer.
+    ox::IOxDetailListTemplate* OkAndHandOver(QWidget* pDialog = nullptr) const;
+
+    tolv::IDocument* m_pDoc = nullptr;
+    ox::OxDetailListTemplateBuilder* m_pBuilder = nullptr;
+    std::unique_ptr<ox::OxCreateDetailListDlg> m_opDialog;
+};
+
 // The detail-list templates of the document.
 std::size_t TemplateCount(tolv::IDocument* pDoc);
 
@@ -61,8 +82,10 @@ std::string TreeMarks(const QTreeWidget& tree);
 // "通用字段[数量 类别] 构件属性[长度 -厚度]": the items in tree order, a disabled one after "-".
 std::string TreeTexts(const QTreeWidget& tree);
 
+// The first item of that text in tree order; "parent/text" names the one under that parent.
+QTreeWidgetItem* FindItem(QTreeWidget& tree, const QString& path);
 // "+name" clicks the category box of that item (Qt toggles it, then reports the click);
-// "=name" clicks beside the box.
+// "=name" clicks beside the box. "parent/name" names the item of that name under that parent.
 void ClickCategory(QTreeWidget& tree, const std::string& step);
 // Double-clicks the item of that text in the tree, as a user does.
 void DoubleClickItem(QTreeWidget& tree, const QString& text);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,6 +38,7 @@ struct Shown
     bool modal = false;
     bool frameless = false;
     bool conditionVisible = true;
+    std::string categoryMarks;
 };
 
 // Runs the command; a dialog that opens is looked at and closed through its title bar.
@@ -56,7 +58,8 @@ std::optional<Shown> RunCommand(ox::OxCreateDetailListConfigDialogCmdBase& comma
                               pDialog->size(),
                               pDialog->isModal(),
                               bool(pDialog->windowFlags() & Qt::FramelessWindowHint),
-                              pDialog->findChild<QRadioButton*>("radioButton_condition")->isVisible()};
+                              pDialog->findChild<QRadioButton*>("radioButton_condition")->isVisible(),
+                              TreeMarks(*pDialog->findChild<QTreeWidget*>("familyNameTree"))};
                 emit pDialog->findChild<WyTitleBar*>("rilp_title")->closeRequested();
             }
             else
@@ -90,6 +93,10 @@ TEST_F(ConfigDialogCommandTest, WithoutParametersOpensTheDialogForANewList)
     EXPECT_TRUE(shown->modal);
     EXPECT_TRUE(shown->frameless);
     EXPECT_FALSE(shown->conditionVisible);
+    // A list from scratch has nothing chosen, and shows nothing ticked.
+    EXPECT_EQ(
+        shown->categoryMarks,
+        "主体结构:0 墙:0 剪力墙:0 其他墙:0 柱:0 框架柱:0 柱帽:0 基础:0 基础构件:0 独立基础:0 条形基础:0");
 }
 
 TEST_F(ConfigDialogCommandTest, ParametersChooseTheTemplate)
@@ -136,6 +143,9 @@ TEST_F(ConfigDialogCommandTest, ParametersChooseTheTemplate)
             continue;
         EXPECT_EQ(shown->templateId, templateId);
         EXPECT_EQ(shown->name, L"墙表");
+        EXPECT_EQ(shown->categoryMarks,
+                  "主体结构:1 墙:1 剪力墙:2 其他墙:0 柱:0 框架柱:0 柱帽:0 基础:0 基础构件:0 "
+                  "独立基础:0 条形基础:0");
     }
     EXPECT_TRUE(tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().empty());
 }

@@ -265,16 +265,16 @@ TEST_P(CategoryTreeClicks, MarksSelectionAndOfferedParameters)
 }
 
 const CategoryClicks CategoryClickCases[] = {
-    {"a new list: column caps come ticked, but are not chosen yet",
+    {"nothing chosen: nothing ticked",
      {},
-     "主体结构:0 墙:0 剪力墙:0 其他墙:0 柱:0 框架柱:0 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0",
+     "主体结构:0 墙:0 剪力墙:0 其他墙:0 柱:0 框架柱:0 柱帽:0 基础:0 基础构件:0 独立基础:0 条形基础:0",
      "",
      ""},
-    {"one sub-category; the click takes the ticked column caps up",
+    {"one sub-category",
      {"+剪力墙"},
-     "主体结构:1 墙:1 剪力墙:2 其他墙:0 柱:0 框架柱:0 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0",
-     "主体结构: 剪力墙 柱帽",
-     "长度 厚度 体积"},
+     "主体结构:1 墙:1 剪力墙:2 其他墙:0 柱:0 框架柱:0 柱帽:0 基础:0 基础构件:0 独立基础:0 条形基础:0",
+     "主体结构: 剪力墙",
+     "长度 厚度"},
     {"a whole group",
      {"+主体结构"},
      "主体结构:2 墙:2 剪力墙:2 其他墙:2 柱:2 框架柱:2 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0",
@@ -285,27 +285,36 @@ const CategoryClicks CategoryClickCases[] = {
      "主体结构:0 墙:0 剪力墙:0 其他墙:0 柱:0 框架柱:0 柱帽:0 基础:0 基础构件:0 独立基础:0 条形基础:0",
      "",
      ""},
+    {"a partly ticked group is ticked whole by a click on its box",
+     {"+剪力墙", "+主体结构"},
+     "主体结构:2 墙:2 剪力墙:2 其他墙:2 柱:2 框架柱:2 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0",
+     "主体结构: 剪力墙 未分类墙 框架柱 柱帽",
+     "长度 厚度 截面 体积"},
+    {"one category unticked in a whole group leaves the others",
+     {"+主体结构", "+剪力墙"},
+     "主体结构:1 墙:1 剪力墙:0 其他墙:2 柱:2 框架柱:2 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0",
+     "主体结构: 未分类墙 框架柱 柱帽",
+     "长度 截面 体积"},
     {"a top category selects its sub-categories",
      {"+柱"},
-     "主体结构:1 墙:0 剪力墙:0 其他墙:0 柱:2 框架柱:2 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0",
-     "主体结构: 框架柱 柱帽",
-     "长度 截面 体积"},
+     "主体结构:1 墙:0 剪力墙:0 其他墙:0 柱:2 框架柱:2 柱帽:0 基础:0 基础构件:0 独立基础:0 条形基础:0",
+     "主体结构: 框架柱",
+     "长度 截面"},
     {"two groups, walked in the order of their names",
      {"+独立基础", "+框架柱"},
-     "主体结构:1 墙:0 剪力墙:0 其他墙:0 柱:2 框架柱:2 柱帽:2 基础:1 基础构件:2 独立基础:2 条形基础:0",
-     "主体结构: 框架柱 柱帽; 基础: 独立基础",
+     "主体结构:1 墙:0 剪力墙:0 其他墙:0 柱:2 框架柱:2 柱帽:0 基础:1 基础构件:2 独立基础:2 条形基础:0",
+     "主体结构: 框架柱; 基础: 独立基础",
      "长度 截面 体积"},
-    {"a click beside a box still rewrites the selection",
-     {"+独立基础", "=条形基础"},
-     "主体结构:0 墙:0 剪力墙:0 其他墙:0 柱:0 框架柱:0 柱帽:2 基础:1 基础构件:2 独立基础:2 条形基础:0",
+    {"clicks beside boxes change nothing",
+     {"+独立基础", "=条形基础", "=基础", "=独立基础", "=主体结构"},
+     "主体结构:0 墙:0 剪力墙:0 其他墙:0 柱:0 框架柱:0 柱帽:0 基础:1 基础构件:2 独立基础:2 条形基础:0",
      "基础: 独立基础",
      "体积"},
-    // A group beside a partly chosen top category is partly chosen: 其他墙 stays out.
     {"a checked top category beside a partial one",
      {"+剪力墙", "+柱"},
-     "主体结构:1 墙:1 剪力墙:2 其他墙:0 柱:2 框架柱:2 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0",
-     "主体结构: 剪力墙 框架柱 柱帽",
-     "长度 厚度 截面 体积"},
+     "主体结构:1 墙:1 剪力墙:2 其他墙:0 柱:2 框架柱:2 柱帽:0 基础:0 基础构件:0 独立基础:0 条形基础:0",
+     "主体结构: 剪力墙 框架柱",
+     "长度 厚度 截面"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CreateDialog, CategoryTreeClicks, ::testing::ValuesIn(CategoryClickCases));
@@ -316,6 +325,7 @@ TEST_F(CreateDialogTest, CommonAttributesOfferOnlyWhatEveryChosenCategoryHas)
     auto dialog = MakeDialog(pBuilder);
     dialog->show();
     ClickCategory(CategoryTree(*dialog), "+剪力墙");
+    ClickCategory(CategoryTree(*dialog), "+柱帽");
     DoubleClickItem(ParamTree(*dialog), "厚度");
     auto* pCommon = Child<QCheckBox>(*dialog, "checkBox_commonAttribute");
     pCommon->click();
@@ -333,6 +343,7 @@ TEST_F(CreateDialogTest, DoubleClicksAddColumnsOnce)
     auto dialog = MakeDialog(pBuilder);
     dialog->show();
     ClickCategory(CategoryTree(*dialog), "+柱");
+    ClickCategory(CategoryTree(*dialog), "+柱帽");
     struct Step
     {
         const char* item;
@@ -384,10 +395,9 @@ TEST_F(CreateDialogTest, AnExistingListShowsItsChoice)
     auto dialog = MakeDialog(pBuilder, templateId);
     EXPECT_EQ(Child<QLineEdit>(*dialog, "lineEdit_name")->text(), QString::fromUtf8("墙柱表"));
     EXPECT_EQ(dialog->GetTemplateId(), templateId);
-    // Marks are only ever added from the template: the column caps keep their tick.
     EXPECT_EQ(
         TreeMarks(CategoryTree(*dialog)),
-        "主体结构:1 墙:1 剪力墙:2 其他墙:0 柱:2 框架柱:2 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0");
+        "主体结构:1 墙:1 剪力墙:2 其他墙:0 柱:2 框架柱:2 柱帽:0 基础:0 基础构件:0 独立基础:0 条形基础:0");
     EXPECT_EQ(ListTexts(*dialog), std::vector<std::string>{"长度"});
     EXPECT_EQ(TreeTexts(ParamTree(*dialog)), std::string(GeneralFields) + " 构件属性[-长度 厚度 截面]");
     for (const char* name : {"moveDelBtn", "moveUpBtn", "moveDownBtn", "Btn_sum", "Btn_total"})
@@ -426,13 +436,19 @@ TEST_F(CreateDialogTest, CategoriesTheLibraryLacksOrNamesTwice)
     for (const tolv::DebugWarning& warning : tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
         warnings.push_back(warning.message);
     EXPECT_EQ(warnings, (std::vector<std::wstring>{L"pTopCategory为空", L"pCategory为空"}));
-    // The second "墙" shares the first one's item, and with it the first one's identity.
-    EXPECT_EQ(TreeMarks(CategoryTree(*dialog)), "组:0 墙:0 剪力墙:0 梁:0");
+    // What the library lacks goes by its GUID. The second "墙" is filed under the first one's
+    // item, with an item of its own beside the first one's sub-category.
+    const std::string unknownName = QString::fromStdWString(unknown.GetGuidString()).toStdString();
+    EXPECT_EQ(TreeMarks(CategoryTree(*dialog)),
+              "组:0 墙:0 剪力墙:0 墙:0 " + unknownName + ":0 框架柱:0 梁:0 " + unknownName + ":0");
     ClickCategory(CategoryTree(*dialog), "+墙");
+    EXPECT_EQ(SelectionText(*pBuilder), "组: 剪力墙 墙");
+    ClickCategory(CategoryTree(*dialog), "+墙/墙");
     EXPECT_EQ(SelectionText(*pBuilder), "组: 剪力墙");
-    // A whole group is every category of it, the ones without an item too.
     ClickCategory(CategoryTree(*dialog), "+组");
     EXPECT_EQ(SelectionText(*pBuilder), "组: 剪力墙 框架柱 ? 墙");
+    EXPECT_EQ(TreeMarks(CategoryTree(*dialog)),
+              "组:2 墙:2 剪力墙:2 墙:2 " + unknownName + ":2 框架柱:2 梁:2 " + unknownName + ":2");
 }
 
 TEST_F(CreateDialogTest, AGroupWithAnEmptyChoiceShowsNoMark)
@@ -443,7 +459,7 @@ TEST_F(CreateDialogTest, AGroupWithAnEmptyChoiceShowsNoMark)
     ox::OxCreateDetailListDlg dialog(std::move(opBuilder), m_document.Get(), nullptr);
     EXPECT_EQ(
         TreeMarks(CategoryTree(dialog)),
-        "主体结构:0 墙:0 剪力墙:0 其他墙:0 柱:0 框架柱:0 柱帽:2 基础:0 基础构件:0 独立基础:0 条形基础:0");
+        "主体结构:0 墙:0 剪力墙:0 其他墙:0 柱:0 框架柱:0 柱帽:0 基础:0 基础构件:0 独立基础:0 条形基础:0");
 }
 
 } // namespace

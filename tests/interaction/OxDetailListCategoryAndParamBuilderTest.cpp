@@ -7,6 +7,7 @@
 #include "IParameterValueStorage.h"
 #include "InteractionTestSupport.h"
 #include "OxDetailListCheckBoxStatus.h"
+#include "OxDetailListUiUtils.h"
 #include "StrovinCategoryUniIdentities.h"
 
 #include <gtest/gtest.h>
@@ -160,11 +161,66 @@ TEST_F(CategoryAndParamBuilderTest, EditModeSelectsEachCategoryOnceAndKeepsOnesT
                                           {ox::OxDetailListCategoryInfo(C::BICU_WALL, S::BICU_SHEAR_WALL)}},
                                          {L"B结构", {ox::OxDetailListCategoryInfo(C::BICU_NEW_DOOR)}}}));
     EXPECT_EQ(builder.GetSelectedCategoryUids(),
-              (std::vector<tolv::UniIdentity>{S::BICU_SHEAR_WALL, C::BICU_NEW_DOOR}));
+              (std::vector<tolv::UniIdentity>{C::BICU_NEW_DOOR, S::BICU_SHEAR_WALL}));
     ASSERT_EQ(WarningTexts().size(), 1u);
     EXPECT_EQ(WarningTexts()[0], L"类别目录中没有模板的类别：" + S::BICU_SHEAR_WALL.GetGuidString());
     EXPECT_EQ(tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings()[0].function,
               "ox::OxDetailListCategoryAndParamBuilder::UpdateBuilderInfosByTemplateId");
+}
+
+TEST_F(CategoryAndParamBuilderTest, TheGroupOfCategoriesTheCatalogueLacksCanBeAnElementName)
+{
+    EXPECT_TRUE(ox::DetailListUiUtils::IsXmlName(Builder::UncataloguedGroupName, false));
+}
+
+TEST_F(CategoryAndParamBuilderTest, ACategoryIsChosenOnceAndUnchosenEverywhere)
+{
+    Builder builder(NewMode, tolv::ElementId::InvalidID);
+    const ox::OxDetailListCategoryInfo door(C::BICU_NEW_DOOR);
+    builder.SelectCategory(L"A门窗", door);
+    builder.SelectCategory(L"B结构", ox::OxDetailListCategoryInfo(C::BICU_WALL));
+    // Chosen under one group, the door is not chosen again under the other.
+    builder.SelectCategory(L"B结构", door);
+    EXPECT_EQ(builder.GetSelectedCategories(),
+              (Builder::CategoryGroupMap{{L"A门窗", {door}},
+                                         {L"B结构", {ox::OxDetailListCategoryInfo(C::BICU_WALL)}}}));
+    EXPECT_TRUE(builder.IsCategorySelected(C::BICU_NEW_DOOR));
+    EXPECT_FALSE(builder.IsCategorySelected(C::BICU_BEAM));
+
+    // A selection read from elsewhere may hold it twice; unchosen, it leaves both groups, and a
+    // group it leaves empty goes while one that was empty stays.
+    builder.GetSelectedCategories()[L"B结构"].push_back(door);
+    builder.GetSelectedCategories()[L"C空"] = {};
+    builder.DeselectCategory(C::BICU_NEW_DOOR);
+    EXPECT_EQ(
+        builder.GetSelectedCategories(),
+        (Builder::CategoryGroupMap{{L"B结构", {ox::OxDetailListCategoryInfo(C::BICU_WALL)}}, {L"C空", {}}}));
+    EXPECT_FALSE(builder.IsCategorySelected(C::BICU_NEW_DOOR));
+}
+
+TEST_F(CategoryAndParamBuilderTest, ChosenCategoriesTheCatalogueLacksAreOfferedWhereTheyAreChosen)
+{
+    Builder builder(NewMode, tolv::ElementId::InvalidID);
+    const ox::OxDetailListCategoryInfo shearWall(C::BICU_WALL, S::BICU_SHEAR_WALL);
+    const ox::OxDetailListCategoryInfo column(C::BICU_COLUMN);
+    builder.GetSelectedCategories() = {{L"B结构", {ox::OxDetailListCategoryInfo(C::BICU_WALL), shearWall}},
+                                       {L"Z其他", {column, ox::OxDetailListCategoryInfo(C::BICU_NEW_DOOR)}}};
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        SCOPED_TRACE(pass);
+        builder.OfferSelectedCategories();
+        EXPECT_EQ(builder.GetGroupNames(), (NameList{L"B结构", L"A门窗", L"Z其他"}));
+        EXPECT_EQ(builder.GetCategoriesByGroupName(L"B结构"),
+                  (Categories{ox::OxDetailListCategoryInfo(C::BICU_WALL),
+                              ox::OxDetailListCategoryInfo(C::BICU_BEAM),
+                              ox::OxDetailListCategoryInfo(C::BICU_NEW_DOOR), shearWall}));
+        // The door is the catalogue's already.
+        EXPECT_EQ(builder.GetCategoriesByGroupName(L"Z其他"), Categories{column});
+    }
+    // Unchosen, what was offered stays offered, to be chosen again.
+    builder.DeselectCategory(C::BICU_COLUMN);
+    builder.OfferSelectedCategories();
+    EXPECT_EQ(builder.GetCategoriesByGroupName(L"Z其他"), Categories{column});
 }
 
 TEST_F(CategoryAndParamBuilderTest, EditModeWithoutATemplateLoadsNothing)

@@ -179,6 +179,19 @@ TEST_F(TemplateBuilderTest, AStoredTemplateReadsBackIntoAnEditingBuilder)
               (Names{L"2F", L"1F"}));
 }
 
+TEST_F(TemplateBuilderTest, ACategoryChosenInTwoGroupsIsWrittenOnce)
+{
+    std::unique_ptr<OxDetailListTemplateBuilder> opBuilder = ConfiguredBuilder();
+    SetCategories(*opBuilder, L"门窗", {OxDetailListCategoryInfo(C::BICU_WALL)});
+    ASSERT_TRUE(opBuilder->UpdateTemplate());
+    const ox::IOxDetailListTemplate* pTemplate =
+        FindTemplate(m_doc.Get(), opBuilder->GetDetailListTemplateId());
+    EXPECT_EQ(pTemplate->GetCategoryUids(),
+              (std::vector<tolv::UniIdentity>{C::BICU_WALL, S::BICU_LINK_BEAM}));
+    // 序号, 厚度 and 体积 of each category.
+    EXPECT_EQ(pTemplate->GetParameters().size(), 6u);
+}
+
 TEST_F(TemplateBuilderTest, TwoWritesOfOneBuilderRewriteOneTemplate)
 {
     std::unique_ptr<OxDetailListTemplateBuilder> opBuilder = ConfiguredBuilder();

@@ -45,13 +45,14 @@
 #include "OxUiTable.h"
 #include "RilpUiPlatformUtils.h"
 #include "StringUtil.h"
-#include "UI/OxQWidgetUtils.h"
 #include "UiCommonDialog.h"
 #include "WyStyleSheetHelper.h"
 
 #include <QEvent>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace ox
 {
@@ -63,6 +64,9 @@ const std::wstring DetailListSettingTitle = L"明细表设置";
 
 constexpr int CategoryTreeGroupNameRole = Qt::UserRole + 1;
 constexpr int CategoryTreeGuidRole = Qt::UserRole + 2;
+// The GUID texts of the categories an item stands for: a group all of its own, a top category
+// those filed under it, a sub-category itself.
+constexpr int CategoryTreeMembersRole = Qt::UserRole + 3;
 
 // The two top-level items of the parameter tree, shown as they are.
 const QString GeneralFieldsItemText = QString::fromUtf8("通用字段");
@@ -75,15 +79,33 @@ void PrepareTree(QTreeWidget* tree)
     tree->setDragEnabled(false);
 }
 
-QString DisplayName(const tolv::ICategory& category, const tolv::UniIdentity& uid)
-{
-    return QString::fromStdWString(
-        OxCategoryReplacementUtils::GetReplacedCategoryName(category.GetName(), uid));
-}
-
 QString GuidText(const tolv::UniIdentity& uid)
 {
     return QString::fromStdWString(uid.GetGuidString());
+}
+
+// The library's name of the category as the platform shows it, or the GUID of one the library
+// lacks: nothing a list counts is hidden.
+QString DisplayName(const tolv::ICategoryLibrary& library, const tolv::UniIdentity& uid)
+{
+    const tolv::ICategory* pCategory = library.GetCategory(uid);
+    return pCategory ? QString::fromStdWString(
+                           OxCategoryReplacementUtils::GetReplacedCategoryName(pCategory->GetName(), uid))
+                     : GuidText(uid);
+}
+
+QTreeWidgetItem* AddCategoryItem(QTreeWidgetItem* pParent, const QString& name, const tolv::UniIdentity& uid)
+{
+    auto* pItem = new QTreeWidgetItem(pParent, {name});
+    pItem->setCheckState(0, Qt::Unchecked);
+    pItem->setData(0, CategoryTreeGuidRole, GuidText(uid));
+    return pItem;
+}
+
+void AddMember(QTreeWidgetItem* pItem, const tolv::UniIdentity& categoryUid)
+{
+    pItem->setData(0, CategoryTreeMembersRole,
+                   pItem->data(0, CategoryTreeMembersRole).toStringList() << GuidText(categoryUid));
 }
 
 QTreeWidgetItem* FindChildByText(const QTreeWidgetItem* parent, const QString& text)
@@ -94,14 +116,6 @@ QTreeWidgetItem* FindChildByText(const QTreeWidgetItem* parent, const QString& t
             return parent->child(i);
     }
     return nullptr;
-}
-
-// Column caps and supports start ticked; the selection takes them up at the next click on the tree.
-Qt::CheckState InitialTopCategoryState(const tolv::UniIdentity& topCategoryUid)
-{
-    const bool preset = topCategoryUid == tolv::BuiltInCategoryUniIdentities::BICU_COLUMN_CAP ||
-                        topCategoryUid == tolv::BuiltInCategoryUniIdentities::BICU_COLUMN_SUPPORT;
-    return preset ? Qt::Checked : Qt::Unchecked;
 }
 
 bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
@@ -453,42 +467,51 @@ void OxCreateDetailListDlg::InitCategoryTree()
         OX_UI_WARN(L"pCategoryLibrary为空");
         return;
     }
+    // What the list counts must have an item, a category the catalogue lacks too.
+    pBuilder->OfferSelectedCategories();
     for (const std::wstring& groupName : pBuilder->GetGroupNames())
-    {
-        const QString group = QString::fromStdWString(groupName);
-        auto* pGroupItem = new QTreeWidgetItem(m_Ui.familyNameTree, {group});
-        pGroupItem->setCheckState(0, Qt::Unchecked);
-        pGroupItem->setData(0, CategoryTreeGroupNameRole, group);
-        for (const OxDetailListCategoryInfo& info : pBuilder->GetCategoriesByGroupName(groupName))
-        {
-            const tolv::ICategory* pTopCategory = pCategoryLibrary->GetCategory(info.GetTopCategoryUid());
-            if (!pTopCategory)
-            {
-                OX_UI_WARN(L"pTopCategory为空");
-                continue;
-            }
-            const QString topName = DisplayName(*pTopCategory, info.GetTopCategoryUid());
-            QTreeWidgetItem* pTopItem = FindChildByText(pGroupItem, topName);
-            if (!pTopItem)
-            {
-                pTopItem = new QTreeWidgetItem(pGroupItem, {topName});
-                pTopItem->setCheckState(0, InitialTopCategoryState(info.GetTopCategoryUid()));
-                pTopItem->setData(0, CategoryTreeGuidRole, GuidText(info.GetTopCategoryUid()));
-            }
-            if (info.GetCategoryUid() == info.GetTopCategoryUid())
-                continue;
-            const tolv::ICategory* pCategory = pCategoryLibrary->GetCategory(info.GetCategoryUid());
-            if (!pCategory)
-            {
-                OX_UI_WARN(L"pCategory为空");
-                continue;
-            }
-            auto* pSubItem = new QTreeWidgetItem(pTopItem, {DisplayName(*pCategory, info.GetCategoryUid())});
-            pSubItem->setCheckState(0, Qt::Unchecked);
-            pSubItem->setData(0, CategoryTreeGuidRole, GuidText(info.GetCategoryUid()));
-        }
-    }
+        AddGroupItem(*pCategoryLibrary, groupName, pBuilder->GetCategoriesByGroupName(groupName));
     m_Ui.familyNameTree->expandAll();
+}
+
+void OxCreateDetailListDlg::AddGroupItem(const tolv::ICategoryLibrary& library, const std::wstring& groupName,
+                                         const std::vector<OxDetailListCategoryInfo>& categories)
+{
+    const QString group = QString::fromStdWString(groupName);
+    auto* pGroupItem = new QTreeWidgetItem(m_Ui.familyNameTree, {group});
+    pGroupItem->setCheckState(0, Qt::Unchecked);
+    pGroupItem->setData(0, CategoryTreeGroupNameRole, group);
+    // Top categories listed as categories of their own, with the item that stands for them.
+    std::vector<std::pair<QTreeWidgetItem*, tolv::UniIdentity>> ownEntries;
+    for (const OxDetailListCategoryInfo& info : categories)
+    {
+        AddMember(pGroupItem, info.GetCategoryUid());
+        if (!library.GetCategory(info.GetTopCategoryUid()))
+            OX_UI_WARN(L"pTopCategory为空");
+        const QString topName = DisplayName(library, info.GetTopCategoryUid());
+        QTreeWidgetItem* pTopItem = FindChildByText(pGroupItem, topName);
+        if (!pTopItem)
+            pTopItem = AddCategoryItem(pGroupItem, topName, info.GetTopCategoryUid());
+        AddMember(pTopItem, info.GetCategoryUid());
+        if (info.GetCategoryUid() == info.GetTopCategoryUid())
+        {
+            ownEntries.emplace_back(pTopItem, info.GetCategoryUid());
+            continue;
+        }
+        if (!library.GetCategory(info.GetCategoryUid()))
+            OX_UI_WARN(L"pCategory为空");
+        AddMember(
+            AddCategoryItem(pTopItem, DisplayName(library, info.GetCategoryUid()), info.GetCategoryUid()),
+            info.GetCategoryUid());
+    }
+    // Beside its sub-categories a top category gets an item of its own, so that it can be
+    // chosen alone (slabs without ramp slabs).
+    for (const auto& ownEntry : ownEntries)
+    {
+        if (ownEntry.first->childCount() > 0)
+            AddMember(AddCategoryItem(ownEntry.first, DisplayName(library, ownEntry.second), ownEntry.second),
+                      ownEntry.second);
+    }
 }
 
 void OxCreateDetailListDlg::UpdateCategoriesCheckStatus()
@@ -496,110 +519,42 @@ void OxCreateDetailListDlg::UpdateCategoriesCheckStatus()
     OxDetailListCategoryAndParamBuilder* pBuilder = GetCategoryAndParamBuilder();
     if (!pBuilder)
         return;
-    const SelectedCategories& selection = pBuilder->GetSelectedCategories();
-    for (int i = 0; i < m_Ui.familyNameTree->topLevelItemCount(); ++i)
+    std::set<QString> chosen;
+    for (const tolv::UniIdentity& uid : pBuilder->GetSelectedCategoryUids())
+        chosen.insert(GuidText(uid));
+    // Every mark from the selection: a category shown in two groups shows one state.
+    for (QTreeWidgetItemIterator it(m_Ui.familyNameTree); *it; ++it)
     {
-        QTreeWidgetItem* pGroupItem = m_Ui.familyNameTree->topLevelItem(i);
-        const QVariant groupName = pGroupItem->data(0, CategoryTreeGroupNameRole);
-        if (!groupName.isValid())
-            continue;
-        const auto selected = selection.find(groupName.toString().toStdWString());
-        // An empty list chooses nothing, like a missing one.
-        if (selected == selection.end() || selected->second.empty())
-            continue;
-        const std::vector<OxDetailListCategoryInfo>& chosen = selected->second;
-        const bool wholeGroup = chosen.size() == pBuilder->GetCategoriesByGroupName(selected->first).size();
-        pGroupItem->setCheckState(0, wholeGroup ? Qt::Checked : Qt::PartiallyChecked);
-        for (int j = 0; j < pGroupItem->childCount(); ++j)
-        {
-            QTreeWidgetItem* pTopItem = pGroupItem->child(j);
-            const QVariant topGuid = pTopItem->data(0, CategoryTreeGuidRole);
-            if (!topGuid.isValid())
-                continue;
-            auto isChosen = [&chosen](const QVariant& guid)
-            {
-                return FindCategoryByGuidString(chosen.begin(), chosen.end(),
-                                                guid.toString().toStdWString()) != chosen.end();
-            };
-            if (pTopItem->childCount() == 0)
-            {
-                if (isChosen(topGuid))
-                    pTopItem->setCheckState(0, Qt::Checked);
-                continue;
-            }
-            int chosenCount = 0;
-            for (int k = 0; k < pTopItem->childCount(); ++k)
-            {
-                QTreeWidgetItem* pSubItem = pTopItem->child(k);
-                const QVariant subGuid = pSubItem->data(0, CategoryTreeGuidRole);
-                if (subGuid.isValid() && isChosen(subGuid))
-                {
-                    pSubItem->setCheckState(0, Qt::Checked);
-                    ++chosenCount;
-                }
-            }
-            if (chosenCount == pTopItem->childCount())
-                pTopItem->setCheckState(0, Qt::Checked);
-            else if (chosenCount > 0)
-                pTopItem->setCheckState(0, Qt::PartiallyChecked);
-        }
+        const QStringList members = (*it)->data(0, CategoryTreeMembersRole).toStringList();
+        const auto chosenCount =
+            std::count_if(members.begin(), members.end(),
+                          [&chosen](const QString& guid) { return chosen.count(guid) > 0; });
+        (*it)->setCheckState(0, chosenCount == 0                ? Qt::Unchecked
+                                : chosenCount == members.size() ? Qt::Checked
+                                                                : Qt::PartiallyChecked);
     }
 }
 
-void OxCreateDetailListDlg::UpdateSelectedItemInfoToBuilder(SelectedCategories& selection)
+void OxCreateDetailListDlg::UpdateSelectedItemInfoToBuilder(const QTreeWidgetItem& item, bool chosen)
 {
     OxDetailListCategoryAndParamBuilder* pBuilder = GetCategoryAndParamBuilder();
     if (!pBuilder)
         return;
-    selection.clear();
-    for (int i = 0; i < m_Ui.familyNameTree->topLevelItemCount(); ++i)
+    const QTreeWidgetItem* pGroupItem = &item;
+    while (pGroupItem->parent())
+        pGroupItem = pGroupItem->parent();
+    const std::wstring group = pGroupItem->data(0, CategoryTreeGroupNameRole).toString().toStdWString();
+    const std::vector<OxDetailListCategoryInfo> groupCategories = pBuilder->GetCategoriesByGroupName(group);
+    for (const QString& guid : item.data(0, CategoryTreeMembersRole).toStringList())
     {
-        const QTreeWidgetItem* pGroupItem = m_Ui.familyNameTree->topLevelItem(i);
-        const QVariant groupName = pGroupItem->data(0, CategoryTreeGroupNameRole);
-        if (!groupName.isValid() || pGroupItem->checkState(0) == Qt::Unchecked)
+        const auto found =
+            FindCategoryByGuidString(groupCategories.begin(), groupCategories.end(), guid.toStdWString());
+        if (found == groupCategories.end())
             continue;
-        const std::wstring group = groupName.toString().toStdWString();
-        const std::vector<OxDetailListCategoryInfo> groupCategories =
-            pBuilder->GetCategoriesByGroupName(group);
-        if (pGroupItem->checkState(0) == Qt::Checked)
-        {
-            selection[group] = groupCategories;
-            continue;
-        }
-        std::vector<OxDetailListCategoryInfo> chosen;
-        auto appendWhere = [&](const QVariant& guid, auto uidOf)
-        {
-            const std::wstring guidText = guid.toString().toStdWString();
-            for (const OxDetailListCategoryInfo& info : groupCategories)
-            {
-                if (uidOf(info).GetGuidString() == guidText)
-                    chosen.push_back(info);
-            }
-        };
-        for (int j = 0; j < pGroupItem->childCount(); ++j)
-        {
-            const QTreeWidgetItem* pTopItem = pGroupItem->child(j);
-            const QVariant topGuid = pTopItem->data(0, CategoryTreeGuidRole);
-            if (!topGuid.isValid())
-                continue;
-            if (pTopItem->checkState(0) == Qt::Checked)
-            {
-                appendWhere(topGuid,
-                            [](const OxDetailListCategoryInfo& info) { return info.GetTopCategoryUid(); });
-                continue;
-            }
-            if (pTopItem->checkState(0) != Qt::PartiallyChecked)
-                continue;
-            for (int k = 0; k < pTopItem->childCount(); ++k)
-            {
-                const QTreeWidgetItem* pSubItem = pTopItem->child(k);
-                const QVariant subGuid = pSubItem->data(0, CategoryTreeGuidRole);
-                if (pSubItem->checkState(0) == Qt::Checked && subGuid.isValid())
-                    appendWhere(subGuid,
-                                [](const OxDetailListCategoryInfo& info) { return info.GetCategoryUid(); });
-            }
-        }
-        selection[group] = chosen;
+        if (chosen)
+            pBuilder->SelectCategory(group, *found);
+        else
+            pBuilder->DeselectCategory(found->GetCategoryUid());
     }
 }
 
@@ -615,12 +570,14 @@ OxCreateDetailListDlg::FindCategoryByGuidString(std::vector<OxDetailListCategory
 
 void OxCreateDetailListDlg::OnCategoryTreeItemClicked(QTreeWidgetItem* item, int /*column*/)
 {
-    OxDetailListCategoryAndParamBuilder* pBuilder = GetCategoryAndParamBuilder();
-    if (!pBuilder)
+    if (!GetCategoryAndParamBuilder() || !item)
         return;
-    // The marks live in column 0 whichever column was clicked.
-    OxQWidgetUtils::UpdataTreeWidgetItemCheckStatus(m_Ui.familyNameTree, item, 0);
-    UpdateSelectedItemInfoToBuilder(pBuilder->GetSelectedCategories());
+    // Qt has toggled the box already (a partial one becomes ticked); a click beside a partly
+    // ticked box changes nothing. Only what the clicked item stands for changes.
+    const Qt::CheckState state = item->checkState(0);
+    if (state != Qt::PartiallyChecked)
+        UpdateSelectedItemInfoToBuilder(*item, state == Qt::Checked);
+    UpdateCategoriesCheckStatus();
     UpdateParamsTree();
 }
 

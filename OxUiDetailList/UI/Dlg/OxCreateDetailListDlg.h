@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@ class QTreeWidgetItem;
 
 namespace tolv
 {
+class ICategoryLibrary;
 class IDocument;
 class UniIdentity;
 } // namespace tolv
@@ -39,8 +39,6 @@ class OxCreateDetailListDlg : public QDialog
     Q_OBJECT
 
 public:
-    using SelectedCategories = std::map<std::wstring, std::vector<OxDetailListCategoryInfo>>;
-
     OxCreateDetailListDlg(tolv::OwnerPtr<OxDetailListTemplateBuilder>&& opTemplateBuilder,
                           tolv::IDocument* pDoc, QWidget* parent);
     ~OxCreateDetailListDlg() override;
@@ -100,10 +98,14 @@ private:
     // Sends `commandId` with the builder's template and table ids; false without a command manager.
     bool SendCommandWithDetailListIds(const std::wstring& commandId);
 
-    // The category tree.
+    // The category tree: every mark shows the builder's selection, and a click changes the
+    // selection in the clicked item's categories only.
     void InitCategoryTree();
+    void AddGroupItem(const tolv::ICategoryLibrary& library, const std::wstring& groupName,
+                      const std::vector<OxDetailListCategoryInfo>& categories);
     void UpdateCategoriesCheckStatus();
-    void UpdateSelectedItemInfoToBuilder(SelectedCategories& selection);
+    // Chooses or unchooses every category the item stands for.
+    void UpdateSelectedItemInfoToBuilder(const QTreeWidgetItem& item, bool chosen);
     static std::vector<OxDetailListCategoryInfo>::const_iterator
     FindCategoryByGuidString(std::vector<OxDetailListCategoryInfo>::const_iterator begin,
                              std::vector<OxDetailListCategoryInfo>::const_iterator end,
