@@ -14,6 +14,7 @@
 #include "UiCommonDialog.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -171,7 +172,7 @@ void OxHostMainWindow::UpdateTitle()
     if (pDoc)
     {
         const QString path = QString::fromStdWString(pDoc->GetFilePath());
-        title += " - " + (path.isEmpty() ? QString::fromUtf8("未命名") : QFileInfo(path).fileName());
+        title += " - " + (path.isEmpty() ? QString::fromUtf8("未命名") : QDir::toNativeSeparators(path));
         if (pDoc->IsModified())
             title += " *";
     }
