@@ -1,5 +1,6 @@
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
+#include "OxQtTranslations.h"
 #include "OxSmokeRunner.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("oxhost");
+    const ox::OxQtTranslations qtTranslations;
     const Options options = ParseOptions(app);
 
     const QString samplePath = QString::fromUtf8(kDefaultModelPath);
