@@ -9,6 +9,7 @@
 #include "OxHolletRibbonControl.h"
 #include "OxModelViewDlg.h"
 #include "OxPropertyView.h"
+#include "OxSelectedDetailList.h"
 #include "OxStoreyView.h"
 #include "OxUiInteractionUtils.h"
 #include "UiCommonDialog.h"
@@ -28,7 +29,6 @@ namespace
 {
 
 const wchar_t kModelFileFilter[] = L"模型文件 (*.oxmodel)";
-const wchar_t kModelViewDlgId[] = L"oxModelViewDlg";
 
 QDockWidget* CreateDock(QMainWindow* window, const QString& title, const QString& objectName,
                         QWidget* content, Qt::DockWidgetArea area)
@@ -68,7 +68,7 @@ void OxHostMainWindow::CreateViews()
     m_pViews->addTab(m_pStoreyView, QString::fromUtf8("楼层"));
     setCentralWidget(m_pViews);
 
-    m_pModelView = new OxModelViewDlg(kModelViewDlgId, this);
+    m_pModelView = new OxModelViewDlg(OxSelectedDetailList::PanelId, this);
     m_pPropertyView = new OxPropertyView(this);
     m_pOutput = new QPlainTextEdit(this);
     m_pOutput->setObjectName("outputView");

@@ -9,8 +9,9 @@ namespace ox
 OxQtTranslations::OxQtTranslations(const QString& language)
 {
     // "qt_<language>" brings the catalogues of every Qt module it depends on.
-    m_bInstalled = m_translator.load("qt_" + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath)) &&
-                   QCoreApplication::installTranslator(&m_translator);
+    m_bInstalled =
+        m_translator.load("qt_" + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(&m_translator);
 }
 
 OxQtTranslations::~OxQtTranslations()

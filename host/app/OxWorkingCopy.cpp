@@ -29,7 +29,8 @@ QString OxWorkingCopy::Prepare(const QString& samplePath, QString& errorMessage)
     // QFile::copy writes a temporary file and renames it, so a failed copy leaves none behind.
     if (!sample.copy(path))
     {
-        errorMessage = QString::fromUtf8("无法把示例模型 %1 复制到 %2：%3").arg(samplePath, path, sample.errorString());
+        errorMessage =
+            QString::fromUtf8("无法把示例模型 %1 复制到 %2：%3").arg(samplePath, path, sample.errorString());
         return QString();
     }
     // The copy is the user's to save into, whatever the sample's own permissions.

@@ -43,7 +43,8 @@ Options ParseOptions(const QApplication& app)
     parser.addOption({"export-dir", "With --smoke: export each list made into DIR, from its viewer.", "DIR"});
     parser.addOption({"screenshot", "Save a picture of the window to FILE and quit.", "FILE"});
     parser.addPositionalArgument(
-        "MODEL", "The model file to open (default: a working copy of the sample building in the user's data folder).");
+        "MODEL",
+        "The model file to open (default: a working copy of the sample building in the user's data folder).");
     parser.process(app);
     Options options;
     options.smoke = parser.isSet("smoke");
@@ -69,7 +70,8 @@ void SaveScreenshotLater(ox::OxHostMainWindow* pWindow, const QString& path)
 int RunSmoke(ox::OxHostSession& session, const Options& options, const QString& samplePath)
 {
     QString errorMessage;
-    const QString modelPath = ox::OxHostSession::ChooseStartModel(options.modelPath, samplePath, errorMessage);
+    const QString modelPath =
+        ox::OxHostSession::ChooseStartModel(options.modelPath, samplePath, errorMessage);
     if (modelPath.isEmpty())
     {
         std::fprintf(stderr, "oxhost: %s\n", errorMessage.toUtf8().constData());

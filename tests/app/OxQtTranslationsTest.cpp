@@ -20,7 +20,8 @@ QStringList QtTexts()
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok);
     QStringList texts;
-    for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+    for (QMessageBox::StandardButton button :
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
         texts << box.button(button)->text();
     QLineEdit edit;
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
@@ -45,7 +46,8 @@ TEST(OxQtTranslationsTest, QtsOwnTextsFollowTheLanguageAndStayEnglishWithoutACat
     };
     const QStringList english = {"&Yes", "&No", "Cancel", "OK", "&Undo", "&Save"};
     const Case cases[] = {
-        {ox::OxQtTranslations::UiLanguage, true,
+        {ox::OxQtTranslations::UiLanguage,
+         true,
          {QString::fromUtf8("是(&Y)"), QString::fromUtf8("否(&N)"), QString::fromUtf8("取消"),
           QString::fromUtf8("确定"), QString::fromUtf8("撤消(&U)"), QString::fromUtf8("保存(&S)")}},
         {"xx_XX", false, english},
