@@ -145,6 +145,7 @@ void OxHostMainWindow::ShowDocument(tolv::IDocument* pDoc)
     tolv::ISelection::Get()->Clear();
     m_pNotifier->Watch(pDoc);
     m_pModelView->SetDocument(pDoc);
+    m_pPropertyView->ShowElement(nullptr);
     RefreshViews();
 }
 
@@ -153,7 +154,8 @@ void OxHostMainWindow::RefreshViews()
     const tolv::IDocument* pDoc = m_document.Get();
     m_pElementView->ShowDocument(pDoc);
     m_pStoreyView->ShowDocument(pDoc);
-    m_pPropertyView->ShowElement(nullptr);
+    // What the transaction wrote into the shown element (such as a list's update) shows at once.
+    m_pPropertyView->Refresh();
     UpdateTitle();
 }
 

@@ -4,6 +4,7 @@
 // the common dialogs answered from a script, and the files read back by independent readers.
 
 #include "BuiltInCategoryUniIdentities.h"
+#include "BuiltInParameterUniIdentities.h"
 #include "DebugMessageMgr.h"
 #include "DetailListTestTemplates.h"
 #include "IDocument.h"
@@ -23,6 +24,7 @@
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
 #include "OxModelViewDlg.h"
+#include "OxPropertyView.h"
 #include "ScriptedDialogProvider.h"
 #include "UserWalk.h"
 #include "XlsReadBack.h"
@@ -972,6 +974,70 @@ TEST_F(UserRoads, EachEnabledEntryOfTheCommandMenuDoesWhatItsLabelSays)
             if (enabled && pAction->isEnabled())
                 does.at(entry.commandId)(entry);
         }
+}
+
+// The value the property panel shows in the row of that name; empty without one.
+QString PropertyValue(const QTableWidget& panel, const QString& name)
+{
+    for (int row = 0; row < panel.rowCount(); ++row)
+        if (panel.item(row, 0) && panel.item(row, 0)->text() == name)
+            return panel.item(row, 1)->text();
+    return QString();
+}
+
+TEST_F(UserRoads, ThePropertyPanelShowsWhatAListShowsAndWhatItsUpdateWroteOnceTheUpdateEnds)
+{
+    using P = ox::BuiltInParameterUniIdentities;
+    struct Case
+    {
+        detaillisttest::ColumnSpec column;
+        QString unit;
+    };
+    const Case cases[] = {
+        {{L"混凝土强度等级", 4, P::PARAM_CONCRETE_STRENGTH_GRADE, false}, QString()},
+        {{L"体积", 3, P::PARAM_VOLUME, true}, QString::fromUtf8(" m³")},
+        {{L"模板接触面积", 3, P::PARAM_FORMWORK_CONTACT_AREA, true}, QString::fromUtf8(" m²")},
+    };
+    // A framed column of an upper storey, shown in the panel as when it is selected.
+    tolv::IElement* pColumn = nullptr;
+    for (tolv::IElement* pElement : Doc()->GetAllElements())
+        if (tolv::quick_cast<tolv::IInstance>(pElement) &&
+            QString::fromStdWString(pElement->GetBasicInformation()->GetName()).startsWith("KZ-500"))
+            pColumn = pElement;
+    ASSERT_NE(pColumn, nullptr);
+    ox::OxPropertyView* pPanel = Window()->GetPropertyView();
+    pPanel->ShowElement(pColumn);
+    const QString areaBefore = PropertyValue(*pPanel, QString::fromUtf8("模板接触面积"));
+
+    // A list of that column alone, its quantities summed as the preset lists sum them: its update
+    // writes the formwork area into the element.
+    detaillisttest::TemplateDefinition definition;
+    definition.name = L"一根柱的明细表";
+    definition.categories = {pColumn->GetBasicInformation()->GetCategoryUid()};
+    for (const Case& c : cases)
+        definition.columns.push_back(c.column);
+    definition.merge = false;
+    definition.totalRow = false;
+    definition.scopeType = 2;
+    definition.picked = {pColumn->GetElementId()};
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(Doc(), L"创建明细表", true);
+    const ox::IOxDetailListTable* pTable =
+        detaillisttest::MakeTable(*Doc(), detaillisttest::WriteTemplate(*Doc(), definition));
+    ASSERT_TRUE(opTransaction->Commit());
+    Walk({}, []() {});
+
+    const Grid grid = detaillisttest::ReadGrid(*pTable);
+    ASSERT_EQ(grid.size(), 3u) << "title, header and the column's row";
+    for (std::size_t c = 0; c < std::size(cases); ++c)
+    {
+        const QString name = QString::fromStdWString(cases[c].column.name);
+        SCOPED_TRACE(name.toStdString());
+        const QString listed = QString::fromStdWString(grid[2][c]);
+        EXPECT_FALSE(listed.isEmpty());
+        EXPECT_EQ(PropertyValue(*pPanel, name).toStdString(), (listed + cases[c].unit).toStdString());
+    }
+    EXPECT_NE(PropertyValue(*pPanel, QString::fromUtf8("模板接触面积")), areaBefore);
 }
 
 } // namespace
