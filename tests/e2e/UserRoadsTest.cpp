@@ -25,17 +25,23 @@
 #include "OxHostSession.h"
 #include "OxModelViewDlg.h"
 #include "OxPropertyView.h"
+#include "OxQtDialogProvider.h"
+#include "OxQtTranslations.h"
 #include "ScriptedDialogProvider.h"
+#include "UiCommonDialog.h"
 #include "UserWalk.h"
 #include "XlsReadBack.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -1038,6 +1044,78 @@ TEST_F(UserRoads, ThePropertyPanelShowsWhatAListShowsAndWhatItsUpdateWroteOnceTh
         EXPECT_EQ(PropertyValue(*pPanel, name).toStdString(), (listed + cases[c].unit).toStdString());
     }
     EXPECT_NE(PropertyValue(*pPanel, QString::fromUtf8("模板接触面积")), areaBefore);
+}
+
+// The texts of a question's or a file dialog's buttons, in the order they show.
+QStringList ButtonTexts(QWidget* pDialog)
+{
+    QStringList texts;
+    if (auto* pBox = qobject_cast<QMessageBox*>(pDialog))
+        for (QAbstractButton* pButton : pBox->buttons())
+            texts << pButton->text();
+    else if (auto* pButtons = pDialog->findChild<QDialogButtonBox*>())
+        for (QAbstractButton* pButton : pButtons->buttons())
+            texts << pButton->text();
+    texts.sort();
+    return texts;
+}
+
+TEST_F(UserRoads, QtsQuestionsAndFileDialogsSpeakTheApplicationsLanguage)
+{
+    // The application's own dialogs and translations, in place of the scripted answers.
+    const ox::OxQtTranslations translations;
+    ASSERT_TRUE(translations.IsInstalled());
+    ox::OxQtDialogProvider qtDialogs;
+    tolv::IUiCommonDialogProvider* pScripted = tolv::UiCommonDialog::SetProvider(&qtDialogs);
+    Walk({OnModal("create dialog", [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
+          OnModal("viewer", [](QWidget* pViewer) { pViewer->close(); })},
+         []() { RunFromMenu(L"OxCreatDoorAndWindowDetailListCommand"); });
+    ASSERT_EQ(Tables().size(), 1u);
+    const std::wstring name = Tables().front()->GetName();
+    QCoreApplication::processEvents();
+
+    const auto answer = [](const char* picture, const QStringList& buttons, QMessageBox::StandardButton press)
+    {
+        return OnModal(picture,
+                       [=](QWidget* pBox)
+                       {
+                           e2e::Grab(pBox, QString::fromUtf8(picture) + ".png");
+                           EXPECT_EQ(ButtonTexts(pBox).join('|').toStdString(),
+                                     buttons.join('|').toStdString());
+                           qobject_cast<QMessageBox*>(pBox)->button(press)->click();
+                       });
+    };
+    const QStringList okCancel = {QString::fromUtf8("取消"), QString::fromUtf8("确定")};
+    SelectInPanel(name);
+    Walk({answer("delete_question", okCancel, QMessageBox::Cancel)},
+         []() { RunFromMenu(L"oxRemoveDetailList"); });
+    EXPECT_EQ(Tables().size(), 1u);
+
+    SelectInPanel(name);
+    const QString path = PathIn("门窗明细表.xls");
+    Walk({OnModal("export dialog",
+                  [&](QWidget* pDialog)
+                  {
+                      auto* pFileDialog = qobject_cast<QFileDialog*>(pDialog);
+                      ASSERT_NE(pFileDialog, nullptr);
+                      e2e::Grab(pDialog, "export_dialog.png");
+                      EXPECT_EQ(ButtonTexts(pDialog).join('|').toStdString(),
+                                QString::fromUtf8("保存(&S)|取消").toStdString());
+                      pFileDialog->selectFile(path);
+                      static_cast<QDialog*>(pFileDialog)->accept();
+                  }),
+          answer("export_done", {QString::fromUtf8("确定")}, QMessageBox::Ok)},
+         []() { RunFromMenu(L"oxExportDetailList"); });
+    EXPECT_TRUE(QFile::exists(path));
+
+    // The list made the model changed: closing asks, and Cancel keeps the window open.
+    ASSERT_TRUE(Doc()->IsModified());
+    Walk({answer("unsaved_changes_question",
+                 {QString::fromUtf8("取消"), QString::fromUtf8("否(&N)"), QString::fromUtf8("是(&Y)")},
+                 QMessageBox::Cancel)},
+         []() { EXPECT_FALSE(Window()->close()); });
+    EXPECT_TRUE(Window()->isVisible());
+    tolv::UiCommonDialog::SetProvider(pScripted);
 }
 
 } // namespace
