@@ -81,7 +81,8 @@ void OxCommandMenu::Rebuild()
     addSeparator();
     for (const std::wstring& commandId : others)
         AddEntry(commandId, Target::Document);
-    if (std::all_of(actions().begin(), actions().end(),
+    const QList<QAction*> entries = actions();
+    if (std::all_of(entries.begin(), entries.end(),
                     [](const QAction* pAction) { return pAction->isSeparator(); }))
         addAction(QString::fromUtf8("（没有可用的命令）"))->setEnabled(false);
 }
