@@ -895,7 +895,8 @@ TEST_F(UserRoads, EachEnabledEntryOfTheCommandMenuDoesWhatItsLabelSays)
                       [&](QWidget* pViewer)
                       {
                           shown = e2e::SheetTexts(pViewer);
-                          pViewer->close();
+                          // A virtual display draws no close button: Escape closes the viewer.
+                          QTest::keyClick(pViewer, Qt::Key_Escape);
                       })},
              run(entry.commandId));
         ASSERT_EQ(Tables().size(), 1u);
