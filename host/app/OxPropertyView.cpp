@@ -67,6 +67,23 @@ QString NumberText(const tolv::IParameter& parameter, OxDetailListValueStorageTy
     return unit.empty() ? number : number + ' ' + QString::fromStdWString(unit);
 }
 
+// The text a parameter's value is shown with.
+QString ValueText(const tolv::IParameter& parameter)
+{
+    std::wstring text;
+    if (GetEnumText(parameter, text))
+        return QString::fromStdWString(text);
+    switch (StorageTypeOf(parameter))
+    {
+    case tolv::PST_Int:
+        return NumberText(parameter, OxDetailListValueStorageTypes::Integer);
+    case tolv::PST_Double:
+        return NumberText(parameter, OxDetailListValueStorageTypes::Double);
+    default:
+        return QString::fromStdWString(parameter.GetValueAsString());
+    }
+}
+
 } // namespace
 
 OxPropertyView::OxPropertyView(QWidget* parent) : QTableWidget(0, 2, parent)
@@ -93,7 +110,7 @@ void OxPropertyView::ShowElement(const tolv::IElement* pElement)
     }
     for (const tolv::IParameter* pParameter : OrderedParameters(pElement))
         if (pParameter && pParameter->IsValidParameter())
-            AddRow(QString::fromStdWString(pParameter->GetName()), GetValueText(*pParameter));
+            AddRow(QString::fromStdWString(pParameter->GetName()), ValueText(*pParameter));
     resizeColumnToContents(0);
 }
 
@@ -101,22 +118,6 @@ void OxPropertyView::Refresh()
 {
     const tolv::IDocument* pDoc = m_document.Get();
     ShowElement(pDoc ? pDoc->GetElement(m_elementId) : nullptr);
-}
-
-QString OxPropertyView::GetValueText(const tolv::IParameter& parameter)
-{
-    std::wstring text;
-    if (GetEnumText(parameter, text))
-        return QString::fromStdWString(text);
-    switch (StorageTypeOf(parameter))
-    {
-    case tolv::PST_Int:
-        return NumberText(parameter, OxDetailListValueStorageTypes::Integer);
-    case tolv::PST_Double:
-        return NumberText(parameter, OxDetailListValueStorageTypes::Double);
-    default:
-        return QString::fromStdWString(parameter.GetValueAsString());
-    }
 }
 
 void OxPropertyView::AddRow(const QString& name, const QString& value)

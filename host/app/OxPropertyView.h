@@ -9,7 +9,6 @@ namespace tolv
 {
 class IDocument;
 class IElement;
-class IParameter;
 } // namespace tolv
 
 namespace ox
@@ -30,9 +29,6 @@ public:
     // Reads the shown element again, as a change of the model left it; empties the view when
     // the element is gone.
     void Refresh();
-
-    // The text a parameter's value is shown with.
-    static QString GetValueText(const tolv::IParameter& parameter);
 
 private:
     void AddRow(const QString& name, const QString& value);
