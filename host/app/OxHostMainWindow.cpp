@@ -9,11 +9,13 @@
 #include "OxHolletRibbonControl.h"
 #include "OxModelViewDlg.h"
 #include "OxPropertyView.h"
+#include "OxSelectedDetailList.h"
 #include "OxStoreyView.h"
 #include "OxUiInteractionUtils.h"
 #include "UiCommonDialog.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -27,7 +29,6 @@ namespace
 {
 
 const wchar_t kModelFileFilter[] = L"模型文件 (*.oxmodel)";
-const wchar_t kModelViewDlgId[] = L"oxModelViewDlg";
 
 QDockWidget* CreateDock(QMainWindow* window, const QString& title, const QString& objectName,
                         QWidget* content, Qt::DockWidgetArea area)
@@ -67,7 +68,7 @@ void OxHostMainWindow::CreateViews()
     m_pViews->addTab(m_pStoreyView, QString::fromUtf8("楼层"));
     setCentralWidget(m_pViews);
 
-    m_pModelView = new OxModelViewDlg(kModelViewDlgId, this);
+    m_pModelView = new OxModelViewDlg(OxSelectedDetailList::PanelId, this);
     m_pPropertyView = new OxPropertyView(this);
     m_pOutput = new QPlainTextEdit(this);
     m_pOutput->setObjectName("outputView");
@@ -144,6 +145,7 @@ void OxHostMainWindow::ShowDocument(tolv::IDocument* pDoc)
     tolv::ISelection::Get()->Clear();
     m_pNotifier->Watch(pDoc);
     m_pModelView->SetDocument(pDoc);
+    m_pPropertyView->ShowElement(nullptr);
     RefreshViews();
 }
 
@@ -152,7 +154,8 @@ void OxHostMainWindow::RefreshViews()
     const tolv::IDocument* pDoc = m_document.Get();
     m_pElementView->ShowDocument(pDoc);
     m_pStoreyView->ShowDocument(pDoc);
-    m_pPropertyView->ShowElement(nullptr);
+    // What the transaction wrote into the shown element (such as a list's update) shows at once.
+    m_pPropertyView->Refresh();
     UpdateTitle();
 }
 
@@ -171,7 +174,7 @@ void OxHostMainWindow::UpdateTitle()
     if (pDoc)
     {
         const QString path = QString::fromStdWString(pDoc->GetFilePath());
-        title += " - " + (path.isEmpty() ? QString::fromUtf8("未命名") : QFileInfo(path).fileName());
+        title += " - " + (path.isEmpty() ? QString::fromUtf8("未命名") : QDir::toNativeSeparators(path));
         if (pDoc->IsModified())
             title += " *";
     }

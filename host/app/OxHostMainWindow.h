@@ -44,6 +44,7 @@ public:
     OxElementView* GetElementView() const { return m_pElementView; }
     OxModelViewDlg* GetModelViewDlg() const { return m_pModelView; }
     OxCommandMenu* GetCommandMenu() const { return m_pCommandMenu; }
+    OxPropertyView* GetPropertyView() const { return m_pPropertyView; }
     void ShowElementView();
     // A line in the output panel and the status bar.
     void ShowMessage(const QString& text);

@@ -7,6 +7,7 @@
 #include "OxElementViewPickerProvider.h"
 #include "OxHostMainWindow.h"
 #include "OxParameterGroupsFilter.h"
+#include "OxWorkingCopy.h"
 #include "PexClientUtil.h"
 #include "Platform.h"
 #include "RegisterSheetControls.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -98,6 +100,31 @@ bool OxHostSession::LoadAddin()
     const bool loaded = m_addin.Load(message);
     m_pWindow->ShowMessage(message);
     return loaded;
+}
+
+QString OxHostSession::ChooseStartModel(const QString& namedModel, const QString& samplePath,
+                                        QString& errorMessage)
+{
+    if (namedModel.isEmpty())
+        return OxWorkingCopy::Prepare(samplePath, errorMessage);
+    if (!QFileInfo(namedModel).isFile())
+    {
+        errorMessage = QString::fromUtf8("模型文件不存在：%1").arg(namedModel);
+        return QString();
+    }
+    return namedModel;
+}
+
+bool OxHostSession::OpenStartModel(const QString& namedModel, const QString& samplePath)
+{
+    QString errorMessage;
+    const QString path = ChooseStartModel(namedModel, samplePath, errorMessage);
+    if (path.isEmpty())
+    {
+        m_pWindow->ShowMessage(errorMessage);
+        return false;
+    }
+    return m_pWindow->OpenModel(path);
 }
 
 void OxHostSession::Shutdown()

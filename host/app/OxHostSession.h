@@ -4,6 +4,8 @@
 #include "OxQtDialogProvider.h"
 #include "OxQtProgressProvider.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace ox
@@ -25,6 +27,12 @@ public:
     // False when it is missing or does not load.
     bool LoadAddin();
     bool HasAddin() const { return m_addin.Exists(); }
+    // The model a start opens: `namedModel` when one was named, else the working copy of
+    // `samplePath` (made when missing); empty, with the reason, when there is none.
+    static QString ChooseStartModel(const QString& namedModel, const QString& samplePath,
+                                    QString& errorMessage);
+    // Opens that model in the window; tells the user when there is none or it does not open.
+    bool OpenStartModel(const QString& namedModel, const QString& samplePath);
     // Takes the add-in back, closes the model and unloads the add-in, in this order; the
     // destructor does it when it was not done before.
     void Shutdown();

@@ -13,6 +13,7 @@
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
 #include "OxModelViewDlg.h"
+#include "OxSelectedDetailList.h"
 #include "OxSmokeDialogProvider.h"
 
 #include <QApplication>
@@ -49,8 +50,6 @@ const std::wstring kDisplayCommand = L"oxCreateDetailListDisplayDialog";
 // takes away (the removal's question is confirmed).
 const std::pair<std::wstring, std::size_t> kPanelCommands[] = {{L"oxExportDetailList", 0},
                                                                {L"oxRemoveDetailList", 1}};
-// The panel item's element id, as the module's refresh handler stores it.
-constexpr int kPanelElementIdRole = Qt::UserRole + 1;
 // The viewer's export button (its object name is its text) and the module's answer to an export.
 const char kExportButton[] = "导出明细表";
 const std::wstring kExportDone = L"导出完成！";
@@ -286,7 +285,7 @@ bool OxSmokeRunner::SelectNewestListInPanel()
     const qlonglong newestId = std::get<0>(tables.back());
     for (QTreeWidgetItemIterator it(pTree); *it; ++it)
     {
-        if ((*it)->data(0, kPanelElementIdRole).toLongLong() == newestId)
+        if ((*it)->data(0, OxSelectedDetailList::ElementIdRole).toLongLong() == newestId)
         {
             pTree->clearSelection();
             pTree->setCurrentItem(*it);

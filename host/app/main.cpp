@@ -1,10 +1,10 @@
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
+#include "OxQtTranslations.h"
 #include "OxSmokeRunner.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <csignal>
@@ -13,7 +13,8 @@
 namespace
 {
 
-// The sample building of the source tree this executable was built from.
+// The sample building of the source tree this executable was built from; oxhost opens a working
+// copy of it, never the sample itself.
 const char kDefaultModelPath[] = OX_DEFAULT_MODEL_PATH;
 constexpr int kScreenshotDelayMs = 1500;
 
@@ -42,14 +43,16 @@ Options ParseOptions(const QApplication& app)
         {"smoke", "Check the start-up without a window: open MODEL, run the list commands, save, reopen."});
     parser.addOption({"export-dir", "With --smoke: export each list made into DIR, from its viewer.", "DIR"});
     parser.addOption({"screenshot", "Save a picture of the window to FILE and quit.", "FILE"});
-    parser.addPositionalArgument("MODEL", "The model file to open (default: the sample building).");
+    parser.addPositionalArgument(
+        "MODEL",
+        "The model file to open (default: a working copy of the sample building in the user's data folder).");
     parser.process(app);
     Options options;
     options.smoke = parser.isSet("smoke");
     options.screenshotPath = parser.value("screenshot");
     options.exportFolder = parser.value("export-dir");
     const QStringList positional = parser.positionalArguments();
-    options.modelPath = positional.isEmpty() ? QString::fromUtf8(kDefaultModelPath) : positional.first();
+    options.modelPath = positional.isEmpty() ? QString() : positional.first();
     return options;
 }
 
@@ -65,6 +68,19 @@ void SaveScreenshotLater(ox::OxHostMainWindow* pWindow, const QString& path)
                        });
 }
 
+int RunSmoke(ox::OxHostSession& session, const Options& options, const QString& samplePath)
+{
+    QString errorMessage;
+    const QString modelPath =
+        ox::OxHostSession::ChooseStartModel(options.modelPath, samplePath, errorMessage);
+    if (modelPath.isEmpty())
+    {
+        std::fprintf(stderr, "oxhost: %s\n", errorMessage.toUtf8().constData());
+        return 1;
+    }
+    return ox::OxSmokeRunner(session, options.exportFolder).Run(modelPath);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -77,18 +93,17 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("oxhost");
+    const ox::OxQtTranslations qtTranslations;
     const Options options = ParseOptions(app);
 
+    const QString samplePath = QString::fromUtf8(kDefaultModelPath);
     ox::OxHostSession session;
     if (options.smoke)
-        return ox::OxSmokeRunner(session, options.exportFolder).Run(options.modelPath);
+        return RunSmoke(session, options, samplePath);
 
     ox::OxHostMainWindow* pWindow = session.GetMainWindow();
     session.LoadAddin();
-    if (QFileInfo(options.modelPath).isFile())
-        pWindow->OpenModel(options.modelPath);
-    else
-        pWindow->ShowMessage(QString::fromUtf8("模型文件不存在：%1").arg(options.modelPath));
+    session.OpenStartModel(options.modelPath, samplePath);
     pWindow->show();
     if (!options.screenshotPath.isEmpty())
         SaveScreenshotLater(pWindow, options.screenshotPath);

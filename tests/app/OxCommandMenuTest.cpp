@@ -117,3 +117,21 @@ TEST_F(OxCommandMenuTest, ACommandDisabledSinceTheMenuWasBuiltDoesNotRun)
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(tolv::JournalUtils::GetRecordedCommandIds().empty());
 }
+
+TEST_F(OxCommandMenuTest, SaysThereIsNoCommandOnlyWhenThereIsNone)
+{
+    const QString placeholder = QString::fromUtf8("（没有可用的命令）");
+    const auto texts = [this]()
+    {
+        menu.Rebuild();
+        QStringList shown;
+        for (const QAction* pAction : menu.actions())
+            if (!pAction->isSeparator())
+                shown << pAction->text();
+        return shown;
+    };
+    EXPECT_FALSE(texts().contains(placeholder));
+    tolv::ICommandManager::Get()->UnregisterCommand(L"ProjectCommand");
+    tolv::ICommandManager::Get()->UnregisterCommand(L"HiddenCommand");
+    EXPECT_EQ(texts(), QStringList{placeholder});
+}

@@ -4,6 +4,7 @@
 // the common dialogs answered from a script, and the files read back by independent readers.
 
 #include "BuiltInCategoryUniIdentities.h"
+#include "BuiltInParameterUniIdentities.h"
 #include "DebugMessageMgr.h"
 #include "DetailListTestTemplates.h"
 #include "IDocument.h"
@@ -15,6 +16,7 @@
 #include "ILevel.h"
 #include "IOxDetailListTable.h"
 #include "IOxDetailListTemplate.h"
+#include "ISelection.h"
 #include "IUserTransaction.h"
 #include "JournalUtils.h"
 #include "OxCommandMenu.h"
@@ -22,18 +24,26 @@
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
 #include "OxModelViewDlg.h"
+#include "OxPropertyView.h"
+#include "OxQtDialogProvider.h"
+#include "OxQtTranslations.h"
 #include "ScriptedDialogProvider.h"
+#include "UiCommonDialog.h"
 #include "UserWalk.h"
 #include "XlsReadBack.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -767,6 +777,346 @@ TEST_F(UserRoads, TheTwoParameterExportsWriteTheWholeCatalogueAndTheSelectedCate
     EXPECT_FALSE(selected.categories.isEmpty());
     EXPECT_EQ(selected.categories.count(QStringLiteral("门")), selected.categories.size());
     ExpectOnlyInstancesNamed(selected, *Doc());
+}
+
+// Where a user stands when opening the command menu.
+enum class MenuState
+{
+    NoDocument,
+    NoLists,
+    // A door-and-window list selected in the model-view panel and a door in the element view.
+    ListSelected,
+};
+
+struct MenuEntry
+{
+    const wchar_t* commandId;
+    const char* label;
+    // Enabled in each state, in the order of MenuState.
+    bool enabled[3];
+};
+
+TEST_F(UserRoads, EachEnabledEntryOfTheCommandMenuDoesWhatItsLabelSays)
+{
+    const MenuEntry entries[] = {
+        {L"OxCreatCivilConstructionDetailListCommand", "混凝土工程量明细表", {false, true, true}},
+        {L"OxCreatDoorAndWindowDetailListCommand", "门窗明细表", {false, true, true}},
+        {L"OxCreatFormworkContactAreaDetailListCmd", "模板接触面积明细表", {false, true, true}},
+        {L"OxConstructionMachineryDetailListCommand", "施工机械明细表", {false, true, true}},
+        {L"OxCreatTemporaryFacilityDetailListCommand", "临建设施明细表", {false, true, true}},
+        {L"OxCreatCustomizeDetailListCommand", "自定义明细表", {false, true, true}},
+        {L"oxCreateDetailListDisplayDialog", "显示明细表", {false, false, true}},
+        {L"oxCreateDetailListConfigDialog", "明细表设置", {false, false, true}},
+        {L"oxExportDetailList", "导出明细表", {false, false, true}},
+        {L"oxRemoveDetailList", "删除明细表", {false, false, true}},
+        {L"OxDetailListExportParams", "导出类别参数", {false, true, true}},
+        {L"OxDetailListExportSelectedElementParams", "导出选中构件参数", {false, false, true}},
+    };
+    std::wstring listName;
+    const auto enter = [&](MenuState state)
+    {
+        Window()->CloseModel();
+        listName.clear();
+        if (state == MenuState::NoDocument)
+            return;
+        ASSERT_TRUE(Window()->OpenModel(QString::fromUtf8(OX_SAMPLE_MODEL)));
+        if (state == MenuState::NoLists)
+            return;
+        Walk({OnModal("create dialog of the door-and-window list",
+                      [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
+              OnModal("its viewer", [](QWidget* pViewer) { pViewer->close(); })},
+             []() { RunFromMenu(L"OxCreatDoorAndWindowDetailListCommand"); });
+        ASSERT_EQ(Tables().size(), 1u);
+        listName = Tables().front()->GetName();
+        QCoreApplication::processEvents();
+        SelectInPanel(listName);
+        for (const tolv::IElement* pElement : Doc()->GetAllElements())
+            if (tolv::quick_cast<tolv::IInstance>(pElement) &&
+                QString::fromStdWString(pElement->GetBasicInformation()->GetName()).startsWith("M0921"))
+            {
+                tolv::ISelection::Get()->SetSelectedElements({pElement->GetElementId()});
+                break;
+            }
+        ASSERT_FALSE(tolv::ISelection::Get()->GetGraphicsNodeReferences().empty());
+    };
+    const auto closeViewer = [](QWidget* pViewer) { pViewer->close(); };
+    const auto run = [](const std::wstring& commandId)
+    { return [commandId]() { Window()->GetCommandMenu()->FindAction(commandId)->trigger(); }; };
+
+    // What each entry must do, as its label says; run in the state just entered.
+    const auto makesAPresetList = [&](const MenuEntry& entry)
+    {
+        const std::size_t before = Tables().size();
+        QString name;
+        Walk({OnModal("create dialog with the preset",
+                      [&](QWidget* pDialog)
+                      {
+                          name = pDialog->findChild<QLineEdit*>("lineEdit_name")->text();
+                          EXPECT_GT(pDialog->findChild<QListWidget*>("selParamList")->count(), 0);
+                          Click(pDialog, "okButton");
+                      }),
+              OnModal("viewer of the new list", closeViewer)},
+             run(entry.commandId));
+        EXPECT_TRUE(name.startsWith(QString::fromUtf8(entry.label))) << name.toStdString();
+        ASSERT_EQ(Tables().size(), before + 1);
+        EXPECT_EQ(QString::fromStdWString(Tables().back()->GetName()), name);
+    };
+    const auto makesAFixedList = [&](const MenuEntry& entry)
+    {
+        const std::size_t before = Tables().size();
+        QString title;
+        Walk({OnModal("viewer of the new list",
+                      [&](QWidget* pViewer)
+                      {
+                          title = e2e::SheetTexts(pViewer).at(0).value(0);
+                          pViewer->close();
+                      })},
+             run(entry.commandId));
+        ASSERT_EQ(Tables().size(), before + 1);
+        EXPECT_EQ(title.toStdWString(), Tables().back()->GetName());
+        EXPECT_TRUE(title.startsWith(QString::fromUtf8(entry.label))) << title.toStdString();
+    };
+    const auto opensAnEmptyConfiguration = [&](const MenuEntry& entry)
+    {
+        const std::size_t before = Tables().size();
+        Walk({OnModal("create dialog of a new list",
+                      [&](QWidget* pDialog)
+                      {
+                          EXPECT_EQ(pDialog->findChild<QListWidget*>("selParamList")->count(), 0);
+                          Click(pDialog, "cancelButton");
+                      })},
+             run(entry.commandId));
+        EXPECT_EQ(Tables().size(), before);
+    };
+    const auto showsTheSelectedList = [&](const MenuEntry& entry)
+    {
+        std::vector<QStringList> shown;
+        Walk({OnModal("viewer of the selected list",
+                      [&](QWidget* pViewer)
+                      {
+                          shown = e2e::SheetTexts(pViewer);
+                          // A virtual display draws no close button: Escape closes the viewer.
+                          QTest::keyClick(pViewer, Qt::Key_Escape);
+                      })},
+             run(entry.commandId));
+        ASSERT_EQ(Tables().size(), 1u);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0].value(0).toStdWString(), listName);
+        ExpectViewerShows(shown, *Tables().front());
+    };
+    const auto opensTheSelectedListsSettings = [&](const MenuEntry& entry)
+    {
+        Walk({OnModal("create dialog of the selected list",
+                      [&](QWidget* pDialog)
+                      {
+                          EXPECT_EQ(pDialog->findChild<QLineEdit*>("lineEdit_name")->text().toStdWString(),
+                                    listName);
+                          EXPECT_GT(pDialog->findChild<QListWidget*>("selParamList")->count(), 0);
+                          Click(pDialog, "cancelButton");
+                      }),
+              OnModal("viewer of the list after Cancel", closeViewer)},
+             run(entry.commandId));
+        EXPECT_EQ(Tables().size(), 1u);
+    };
+    const auto exportsTheSelectedList = [&](const MenuEntry& entry)
+    {
+        const QString path = PathIn("选中的明细表.xls");
+        m_dialogs.ClearCalls();
+        m_dialogs.QueueSaveFilePath(path.toStdWString());
+        m_dialogs.QueueMessageBoxAnswer(1);
+        Walk({}, run(entry.commandId));
+        ASSERT_EQ(m_dialogs.GetCalls().size(), 2u);
+        EXPECT_EQ(m_dialogs.GetCalls()[0].defaultFileName.rfind(listName, 0), 0u);
+        ExpectExportReported();
+        ExpectFileHolds(path, *Tables().front());
+    };
+    const auto removesTheSelectedList = [&](const MenuEntry& entry)
+    {
+        m_dialogs.QueueMessageBoxAnswer(1);
+        Walk({}, run(entry.commandId));
+        EXPECT_TRUE(Tables().empty());
+        EXPECT_EQ(PanelItem(listName), nullptr);
+    };
+    const auto exportsTheParameters = [&](const MenuEntry& entry)
+    {
+        const QString path = PathIn("参数.xml");
+        QFile::remove(path);
+        m_dialogs.QueueSaveFilePath(path.toStdWString());
+        Walk({}, run(entry.commandId));
+        const ParameterExport written = ReadParameterExport(path);
+        if (entry.commandId == std::wstring(L"OxDetailListExportParams"))
+            EXPECT_GT(written.categories.size(), 10);
+        else
+            EXPECT_EQ(QSet<QString>(written.categories.begin(), written.categories.end()),
+                      QSet<QString>{QStringLiteral("门")});
+    };
+    const std::map<std::wstring, std::function<void(const MenuEntry&)>> does = {
+        {L"OxCreatCivilConstructionDetailListCommand", makesAPresetList},
+        {L"OxCreatDoorAndWindowDetailListCommand", makesAPresetList},
+        {L"OxCreatFormworkContactAreaDetailListCmd", makesAPresetList},
+        {L"OxConstructionMachineryDetailListCommand", makesAFixedList},
+        {L"OxCreatTemporaryFacilityDetailListCommand", makesAFixedList},
+        {L"OxCreatCustomizeDetailListCommand", opensAnEmptyConfiguration},
+        {L"oxCreateDetailListDisplayDialog", showsTheSelectedList},
+        {L"oxCreateDetailListConfigDialog", opensTheSelectedListsSettings},
+        {L"oxExportDetailList", exportsTheSelectedList},
+        {L"oxRemoveDetailList", removesTheSelectedList},
+        {L"OxDetailListExportParams", exportsTheParameters},
+        {L"OxDetailListExportSelectedElementParams", exportsTheParameters},
+    };
+
+    for (const MenuState state : {MenuState::NoDocument, MenuState::NoLists, MenuState::ListSelected})
+        for (const MenuEntry& entry : entries)
+        {
+            SCOPED_TRACE(QString("state %1, %2").arg(static_cast<int>(state)).arg(entry.label).toStdString());
+            enter(state);
+            ox::OxCommandMenu* pMenu = Window()->GetCommandMenu();
+            pMenu->Rebuild();
+            QAction* pAction = pMenu->FindAction(entry.commandId);
+            ASSERT_NE(pAction, nullptr);
+            EXPECT_EQ(pAction->text(), QString::fromUtf8(entry.label));
+            EXPECT_TRUE(pAction->isVisible());
+            const bool enabled = entry.enabled[static_cast<int>(state)];
+            EXPECT_EQ(pAction->isEnabled(), enabled);
+            if (enabled && pAction->isEnabled())
+                does.at(entry.commandId)(entry);
+        }
+}
+
+// The value the property panel shows in the row of that name; empty without one.
+QString PropertyValue(const QTableWidget& panel, const QString& name)
+{
+    for (int row = 0; row < panel.rowCount(); ++row)
+        if (panel.item(row, 0) && panel.item(row, 0)->text() == name)
+            return panel.item(row, 1)->text();
+    return QString();
+}
+
+TEST_F(UserRoads, ThePropertyPanelShowsWhatAListShowsAndWhatItsUpdateWroteOnceTheUpdateEnds)
+{
+    using P = ox::BuiltInParameterUniIdentities;
+    struct Case
+    {
+        detaillisttest::ColumnSpec column;
+        QString unit;
+    };
+    const Case cases[] = {
+        {{L"混凝土强度等级", 4, P::PARAM_CONCRETE_STRENGTH_GRADE, false}, QString()},
+        {{L"体积", 3, P::PARAM_VOLUME, true}, QString::fromUtf8(" m³")},
+        {{L"模板接触面积", 3, P::PARAM_FORMWORK_CONTACT_AREA, true}, QString::fromUtf8(" m²")},
+    };
+    // A framed column of an upper storey, shown in the panel as when it is selected.
+    tolv::IElement* pColumn = nullptr;
+    for (tolv::IElement* pElement : Doc()->GetAllElements())
+        if (tolv::quick_cast<tolv::IInstance>(pElement) &&
+            QString::fromStdWString(pElement->GetBasicInformation()->GetName()).startsWith("KZ-500"))
+            pColumn = pElement;
+    ASSERT_NE(pColumn, nullptr);
+    ox::OxPropertyView* pPanel = Window()->GetPropertyView();
+    pPanel->ShowElement(pColumn);
+    const QString areaBefore = PropertyValue(*pPanel, QString::fromUtf8("模板接触面积"));
+
+    // A list of that column alone, its quantities summed as the preset lists sum them: its update
+    // writes the formwork area into the element.
+    detaillisttest::TemplateDefinition definition;
+    definition.name = L"一根柱的明细表";
+    definition.categories = {pColumn->GetBasicInformation()->GetCategoryUid()};
+    for (const Case& c : cases)
+        definition.columns.push_back(c.column);
+    definition.merge = false;
+    definition.totalRow = false;
+    definition.scopeType = 2;
+    definition.picked = {pColumn->GetElementId()};
+    tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+        tolv::IUserTransaction::Create(Doc(), L"创建明细表", true);
+    const ox::IOxDetailListTable* pTable =
+        detaillisttest::MakeTable(*Doc(), detaillisttest::WriteTemplate(*Doc(), definition));
+    ASSERT_TRUE(opTransaction->Commit());
+    Walk({}, []() {});
+
+    const Grid grid = detaillisttest::ReadGrid(*pTable);
+    ASSERT_EQ(grid.size(), 3u) << "title, header and the column's row";
+    for (std::size_t c = 0; c < std::size(cases); ++c)
+    {
+        const QString name = QString::fromStdWString(cases[c].column.name);
+        SCOPED_TRACE(name.toStdString());
+        const QString listed = QString::fromStdWString(grid[2][c]);
+        EXPECT_FALSE(listed.isEmpty());
+        EXPECT_EQ(PropertyValue(*pPanel, name).toStdString(), (listed + cases[c].unit).toStdString());
+    }
+    EXPECT_NE(PropertyValue(*pPanel, QString::fromUtf8("模板接触面积")), areaBefore);
+}
+
+// The texts of a question's or a file dialog's buttons, in the order they show.
+QStringList ButtonTexts(QWidget* pDialog)
+{
+    QStringList texts;
+    if (auto* pBox = qobject_cast<QMessageBox*>(pDialog))
+        for (QAbstractButton* pButton : pBox->buttons())
+            texts << pButton->text();
+    else if (auto* pButtons = pDialog->findChild<QDialogButtonBox*>())
+        for (QAbstractButton* pButton : pButtons->buttons())
+            texts << pButton->text();
+    texts.sort();
+    return texts;
+}
+
+TEST_F(UserRoads, QtsQuestionsAndFileDialogsSpeakTheApplicationsLanguage)
+{
+    // The application's own dialogs and translations, in place of the scripted answers.
+    const ox::OxQtTranslations translations;
+    ASSERT_TRUE(translations.IsInstalled());
+    ox::OxQtDialogProvider qtDialogs;
+    tolv::IUiCommonDialogProvider* pScripted = tolv::UiCommonDialog::SetProvider(&qtDialogs);
+    Walk({OnModal("create dialog", [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
+          OnModal("viewer", [](QWidget* pViewer) { pViewer->close(); })},
+         []() { RunFromMenu(L"OxCreatDoorAndWindowDetailListCommand"); });
+    ASSERT_EQ(Tables().size(), 1u);
+    const std::wstring name = Tables().front()->GetName();
+    QCoreApplication::processEvents();
+
+    const auto answer = [](const char* picture, const QStringList& buttons, QMessageBox::StandardButton press)
+    {
+        return OnModal(picture,
+                       [=](QWidget* pBox)
+                       {
+                           e2e::Grab(pBox, QString::fromUtf8(picture) + ".png");
+                           EXPECT_EQ(ButtonTexts(pBox).join('|').toStdString(),
+                                     buttons.join('|').toStdString());
+                           qobject_cast<QMessageBox*>(pBox)->button(press)->click();
+                       });
+    };
+    const QStringList okCancel = {QString::fromUtf8("取消"), QString::fromUtf8("确定")};
+    SelectInPanel(name);
+    Walk({answer("delete_question", okCancel, QMessageBox::Cancel)},
+         []() { RunFromMenu(L"oxRemoveDetailList"); });
+    EXPECT_EQ(Tables().size(), 1u);
+
+    SelectInPanel(name);
+    const QString path = PathIn("门窗明细表.xls");
+    Walk({OnModal("export dialog",
+                  [&](QWidget* pDialog)
+                  {
+                      auto* pFileDialog = qobject_cast<QFileDialog*>(pDialog);
+                      ASSERT_NE(pFileDialog, nullptr);
+                      e2e::Grab(pDialog, "export_dialog.png");
+                      EXPECT_EQ(ButtonTexts(pDialog).join('|').toStdString(),
+                                QString::fromUtf8("保存(&S)|取消").toStdString());
+                      pFileDialog->selectFile(path);
+                      static_cast<QDialog*>(pFileDialog)->accept();
+                  }),
+          answer("export_done", {QString::fromUtf8("确定")}, QMessageBox::Ok)},
+         []() { RunFromMenu(L"oxExportDetailList"); });
+    EXPECT_TRUE(QFile::exists(path));
+
+    // The list made the model changed: closing asks, and Cancel keeps the window open.
+    ASSERT_TRUE(Doc()->IsModified());
+    Walk({answer("unsaved_changes_question",
+                 {QString::fromUtf8("取消"), QString::fromUtf8("否(&N)"), QString::fromUtf8("是(&Y)")},
+                 QMessageBox::Cancel)},
+         []() { EXPECT_FALSE(Window()->close()); });
+    EXPECT_TRUE(Window()->isVisible());
+    tolv::UiCommonDialog::SetProvider(pScripted);
 }
 
 } // namespace

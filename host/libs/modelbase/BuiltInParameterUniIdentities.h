@@ -75,23 +75,25 @@ struct BuiltInParameterUniIdentities
         tolv::GUID{0x3C598D4C, 0x9CB3, 0x538B, {0xA7, 0xB3, 0x5F, 0x9C, 0x81, 0x23, 0x28, 0xA5}}};
 };
 
-// Name and storage type (the platform's codes: 4 integer, 5 double, 6 text) of each.
+// Name, storage type (the platform's codes: 4 integer, 5 double, 6 text) and the unit of its
+// numbers (empty for none) of each.
 struct BuiltInParameterEntry
 {
     tolv::UniIdentity uid;
     const wchar_t* name;
     int storageType;
+    const wchar_t* unit = L"";
 };
 
 inline constexpr BuiltInParameterEntry kBuiltInParameters[] = {
-    {BuiltInParameterUniIdentities::PARAM_VOLUME, L"体积", 5},
-    {BuiltInParameterUniIdentities::PARAM_AREA, L"面积", 5},
-    {BuiltInParameterUniIdentities::PARAM_LENGTH, L"长度", 5},
-    {BuiltInParameterUniIdentities::PARAM_WIDTH, L"宽度", 5},
-    {BuiltInParameterUniIdentities::PARAM_HEIGHT, L"高度", 5},
-    {BuiltInParameterUniIdentities::PARAM_THICKNESS, L"厚度", 5},
+    {BuiltInParameterUniIdentities::PARAM_VOLUME, L"体积", 5, L"m\u00B3"},
+    {BuiltInParameterUniIdentities::PARAM_AREA, L"面积", 5, L"m\u00B2"},
+    {BuiltInParameterUniIdentities::PARAM_LENGTH, L"长度", 5, L"m"},
+    {BuiltInParameterUniIdentities::PARAM_WIDTH, L"宽度", 5, L"m"},
+    {BuiltInParameterUniIdentities::PARAM_HEIGHT, L"高度", 5, L"m"},
+    {BuiltInParameterUniIdentities::PARAM_THICKNESS, L"厚度", 5, L"m"},
     {BuiltInParameterUniIdentities::PARAM_CONCRETE_STRENGTH_GRADE, L"混凝土强度等级", 4},
-    {BuiltInParameterUniIdentities::PARAM_FORMWORK_CONTACT_AREA, L"模板接触面积", 5},
+    {BuiltInParameterUniIdentities::PARAM_FORMWORK_CONTACT_AREA, L"模板接触面积", 5, L"m\u00B2"},
     {BuiltInParameterUniIdentities::PARAM_STOREY, L"楼层", 6},
     {BuiltInParameterUniIdentities::PARAM_MATERIAL, L"材料", 6},
     {BuiltInParameterUniIdentities::PARAM_STATISTICAL_NAME, L"名称", 6},

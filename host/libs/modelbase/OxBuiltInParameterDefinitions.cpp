@@ -30,4 +30,12 @@ const tolv::IParameterDefinition* OxBuiltInParameterDefinitions::Find(const tolv
     return nullptr;
 }
 
+std::wstring OxBuiltInParameterDefinitions::GetUnit(const tolv::UniIdentity& uid)
+{
+    for (const BuiltInParameterEntry& entry : kBuiltInParameters)
+        if (entry.uid == uid)
+            return entry.unit;
+    return std::wstring();
+}
+
 } // namespace ox
