@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -162,17 +163,13 @@ bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
 
 const std::wstring* FirstDuplicate(const std::vector<std::wstring>& names)
 {
-    for (auto it = names.begin(); it != names.end(); ++it)
+    std::unordered_set<std::wstring> seen;
+    for (const std::wstring& name : names)
     {
-        if (std::find(names.begin(), it, *it) != it)
-            return &*it;
+        if (!seen.insert(name).second)
+            return &name;
     }
     return nullptr;
-}
-
-bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 bool IsKnownParam(const tolv::IDocument& document, const std::wstring& name)
@@ -183,14 +180,13 @@ bool IsKnownParam(const tolv::IDocument& document, const std::wstring& name)
 }
 
 // Each column once; sums and subtotals are columns, never both, and a sum of a parameter this
-// model knows is summable.
+// model knows is summable. Every name is looked up in a set: a file may hold any number of them.
 bool CheckColumns(OxDetailListSelectedParamBuilder& params, const tolv::IDocument& document,
                   std::wstring& message)
 {
-    const std::vector<std::wstring>& columns = params.GetSelectedParams();
     const std::vector<std::wstring>& sums = params.GetSumWords();
     const std::vector<std::wstring>& totals = params.GetTotalWords();
-    for (const std::vector<std::wstring>* pNames : {&columns, &sums, &totals})
+    for (const std::vector<std::wstring>* pNames : {&params.GetSelectedParams(), &sums, &totals})
     {
         if (const std::wstring* pDuplicate = FirstDuplicate(*pNames))
         {
@@ -198,20 +194,23 @@ bool CheckColumns(OxDetailListSelectedParamBuilder& params, const tolv::IDocumen
             return false;
         }
     }
+    const std::unordered_set<std::wstring> columns(params.GetSelectedParams().begin(),
+                                                   params.GetSelectedParams().end());
     for (const std::vector<std::wstring>* pNames : {&sums, &totals})
     {
         for (const std::wstring& name : *pNames)
         {
-            if (!Contains(columns, name))
+            if (columns.count(name) == 0)
             {
                 message = Reason(L"求和或小计的参数不是明细表的列：", name);
                 return false;
             }
         }
     }
+    const std::unordered_set<std::wstring> subtotals(totals.begin(), totals.end());
     for (const std::wstring& name : sums)
     {
-        if (Contains(totals, name))
+        if (subtotals.count(name) > 0)
         {
             message = Reason(L"参数不能同时求和与小计：", name);
             return false;
