@@ -454,6 +454,18 @@ bool IsXmlName(const std::wstring& name, bool colonAllowed)
                        [&](wchar_t c) { return isColon(c) || IsXmlNameChar(static_cast<char32_t>(c)); });
 }
 
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool IsXmlText(const std::wstring& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](wchar_t c) { return IsXmlChar(static_cast<char32_t>(c)); });
+}
+
 std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,
                                              const std::vector<std::wstring>& second)
 {

@@ -62,6 +62,10 @@ std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names);
 // Whether `name` can be the name of an XML element. Without `colonAllowed`, also within what
 // namespace-aware readers take.
 bool IsXmlName(const std::wstring& name, bool colonAllowed);
+// Whether an XML 1.0 document can hold the character at all, as text or as a reference.
+bool IsXmlChar(char32_t c);
+// Whether an XML document can hold every character of the text.
+bool IsXmlText(const std::wstring& text);
 // The names of `second`, in its order and with its repetitions, that `first` holds.
 std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,
                                              const std::vector<std::wstring>& second);

@@ -3,6 +3,7 @@
 #include "FilePath.h"
 #include "FileSystem.h"
 #include "GuidUtils.h"
+#include "ICategoryLibrary.h"
 #include "IDocument.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
 #include "Interaction/OxDetailListFloorSettingBuilder.h"
@@ -12,6 +13,7 @@
 #include "Interaction/OxDetailListStatisticalScopeBuilder.h"
 #include "Interaction/OxDetailListStatisticalScopeType.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "Interaction/OxDetailListXmlFileReader.h"
 #include "OxDetailListUiUtils.h"
 #include "OxUiDebugWarn.h"
 #include "OxUiTable.h"
@@ -93,19 +95,6 @@ std::vector<std::wstring> ReadNames(const pugi::xml_node& list, const char* attr
     return names;
 }
 
-// The characters that XML 1.0 documents can hold at all.
-bool IsXmlChar(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-bool IsXmlText(const std::wstring& text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](wchar_t c) { return IsXmlChar(static_cast<char32_t>(c)); });
-}
-
 // The texts of the scope that a file holds: the storeys or the flow sections of its type.
 std::vector<std::wstring> ScopeTexts(OxDetailListStatisticalScopeBuilder& scope)
 {
@@ -134,7 +123,9 @@ bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
     {
         for (const auto& group : pCategories->GetSelectedCategories())
         {
-            if (!DetailListUiUtils::IsXmlName(group.first, true))
+            // Without a colon, which namespace-aware readers would take for a prefix: the rule of
+            // every file of this module whose element names are group names.
+            if (!DetailListUiUtils::IsXmlName(group.first, false))
             {
                 message = Reason(L"分组名称不能作为XML元素名：", group.first);
                 return false;
@@ -154,7 +145,8 @@ bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
         texts.insert(texts.end(), scopeTexts.begin(), scopeTexts.end());
     }
     const auto bad =
-        std::find_if(texts.begin(), texts.end(), [](const std::wstring& text) { return !IsXmlText(text); });
+        std::find_if(texts.begin(), texts.end(),
+                     [](const std::wstring& text) { return !DetailListUiUtils::IsXmlText(text); });
     if (bad == texts.end())
         return true;
     message = Reason(L"名称中含有XML文件不能保存的字符：", *bad);
@@ -238,6 +230,30 @@ bool ParseUid(const std::wstring& text, tolv::UniIdentity& uid, std::wstring& me
     return false;
 }
 
+// Every category of the file, and its top category, is one of this document's: a category it
+// does not have would count nothing.
+bool CheckCategories(OxDetailListCategoryAndParamBuilder& categories, const tolv::IDocument& document,
+                     std::wstring& message)
+{
+    const tolv::ICategoryLibrary* pLibrary = tolv::ICategoryLibrary::Get(&document);
+    for (const auto& group : categories.GetSelectedCategories())
+    {
+        for (const OxDetailListCategoryInfo& info : group.second)
+        {
+            for (const tolv::UniIdentity& uid : {info.GetTopCategoryUid(), info.GetCategoryUid()})
+            {
+                if (!pLibrary || !pLibrary->GetCategory(uid))
+                {
+                    message = Reason(L"类别库中没有该类别：", uid.GetGuidString()) + OxUiTableTr(L"（分组“") +
+                              group.first + OxUiTableTr(L"”）");
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // A missing attribute is the whole project; anything else must name a known type.
 bool ReadScopeType(const pugi::xml_attribute& attribute, int& type, std::wstring& message)
 {
@@ -279,15 +295,8 @@ bool SaveWhole(const pugi::xml_document& document, const std::wstring& filePath,
 std::vector<pugi::xml_node> LoadConfigChildren(pugi::xml_document& document, const std::wstring& filePath,
                                                std::wstring& message)
 {
-    const pugi::xml_parse_result result = document.load_file(pugi::as_utf8(filePath).c_str());
-    if (!result)
-    {
-        message = result.status == pugi::status_file_not_found
-                      ? OxUiTableTr(L"文件不存在：") + filePath
-                      : OxUiTableTr(L"文件不是有效的XML：") + filePath + L"（" +
-                            pugi::as_wide(result.description()) + L"）";
+    if (!OxDetailListXmlFileReader::Load(filePath, document, message))
         return {};
-    }
     std::vector<pugi::xml_node> children = ElementChildren(document.child(RootName));
     if (OxDetailListTemplateConfigXmlUtils::CheckConfigFileStructure(document, pugi::as_wide(RootName)) &&
         children.size() >= ConfigChildCount)
@@ -413,7 +422,9 @@ bool OxDetailListTemplateConfigXmlUtils::ImportCofigFile(OxDetailListTemplateBui
     // Read and checked aside, so that a bad file changes nothing.
     OxDetailListTemplateBuilder scratch(pBuilder->GetDocument(), OxDetailListTemplateBuilder::DetailListKind,
                                         0, tolv::ElementId::InvalidID, tolv::ElementId::InvalidID);
-    if (!ReadConfiguration(children, scratch, message) || !CheckTexts(scratch, message))
+    if (!ReadConfiguration(children, scratch, message) ||
+        !CheckCategories(*scratch.GetCategoryAndParamBuilder(), *pDoc, message) ||
+        !CheckTexts(scratch, message))
         return false;
     // Whether a column can be summed is known once the parameters that the file's categories
     // offer in this model are registered, as the dialog registers them.
