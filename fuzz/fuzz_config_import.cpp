@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the configuration import as its file. A file that is refused must
-// leave the configuration exactly as it was and say why; a file that is read must write back and read again
-// into the same configuration.
+// leave the configuration exactly as it was and say why; a file that is read must write back
+// and read again into the same configuration.
 #include "CategoryCatalogue.h"
 #include "ConfigSnapshot.h"
 #include "DebugMessageMgr.h"
