@@ -7,6 +7,7 @@
 #include "Interaction/OxDetailListSelectedParamBuilder.h"
 #include "Interaction/OxDetailListStatisticalScopeBuilder.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "ScopedFileSizeLimit.h"
 #include "StrovinCategoryUniIdentities.h"
 
 #include <QCoreApplication>
@@ -488,6 +489,16 @@ TEST_F(ConfigXmlTest, AnExportThatCannotWriteSaysWhyAndKeepsTheOldFile)
     EXPECT_FALSE(Utils::ExportCofigFile(opBuilder.get(), kept, m_message));
     EXPECT_EQ(Utf8(m_message), Utf8(L"无法写入文件：" + kept + L"（is read-only）"));
     EXPECT_EQ(Read(kept), "kept");
+
+    // Nor on a full disk, which a file beyond the process's size limit stands for: the system's
+    // reason is said.
+    const std::wstring onFullDisk = Write("full.xml", "kept");
+    {
+        ScopedFileSizeLimit limit(64);
+        EXPECT_FALSE(Utils::ExportCofigFile(opBuilder.get(), onFullDisk, m_message));
+    }
+    EXPECT_EQ(Utf8(m_message), Utf8(L"无法写入文件：" + onFullDisk + L"（File too large）"));
+    EXPECT_EQ(Read(onFullDisk), "kept");
 }
 
 TEST_F(ConfigXmlTest, ChildrenAfterTheFourthAreReadByPosition)
