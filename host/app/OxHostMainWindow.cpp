@@ -144,13 +144,14 @@ void OxHostMainWindow::ShowDocument(tolv::IDocument* pDoc)
     tolv::ISelection::Get()->Clear();
     m_pNotifier->Watch(pDoc);
     m_pModelView->SetDocument(pDoc);
+    // It follows the document's changes by itself.
+    m_pElementView->ShowDocument(pDoc);
     RefreshViews();
 }
 
 void OxHostMainWindow::RefreshViews()
 {
     const tolv::IDocument* pDoc = m_document.Get();
-    m_pElementView->ShowDocument(pDoc);
     m_pStoreyView->ShowDocument(pDoc);
     m_pPropertyView->ShowElement(nullptr);
     UpdateTitle();
