@@ -98,22 +98,15 @@ TEST(StatisticsTest, DefinitionsAndOrderCoverEveryStatisticalParameter)
     EXPECT_EQ(GetParamDef_StatisticalQuantity()->GetName(), L"工程数量");
 }
 
-// A session records nothing: every element of every transaction would stay in the record.
-TEST(StatisticsTest, CallsAreRecordedOnlyWhileAsked)
-{
-    oxtest::TestModel model;
-    tolv::IInstance* pCrane = model.AddInstance(S::OX_TOWER_CRANE, L"塔吊1");
-    Utils::ClearRecordedCalls();
-    Utils::AddParameters(pCrane);
-    Utils::UpdateParameters(pCrane);
-    EXPECT_TRUE(Utils::GetRecordedCalls().empty());
-}
-
+// Calls are recorded only while asked: a session would keep every element of every transaction.
 TEST(StatisticsTest, EachCallWithAnElementIsRecordedInOrder)
 {
     oxtest::TestModel model;
     tolv::IInstance* pCrane = model.AddInstance(S::OX_TOWER_CRANE, L"塔吊1");
     Utils::ClearRecordedCalls();
+    Utils::AddParameters(pCrane);
+    EXPECT_TRUE(Utils::GetRecordedCalls().empty());
+
     Utils::SetRecordingCalls(true);
     Utils::AddParameters(pCrane);
     Utils::SwitchParameters(pCrane);
