@@ -398,7 +398,10 @@ void Document::Undo(TransactionRecord& record)
         if (!element)
             continue;
         TransactionRecord::Snapshot& snapshot = entry.second;
-        element->RestoreState(std::move(snapshot.state));
+        if (snapshot.data)
+            element->RestoreData(std::move(*snapshot.data));
+        if (snapshot.parameters)
+            element->RestoreParameters(std::move(*snapshot.parameters));
         if (snapshot.objectReplaced)
             element->ExchangeExternalObject(std::move(snapshot.originalObject));
         if (snapshot.externalSaved && element->GetExternalObject())

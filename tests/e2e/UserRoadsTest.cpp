@@ -20,6 +20,7 @@
 #include "IUserTransaction.h"
 #include "JournalUtils.h"
 #include "OxCommandMenu.h"
+#include "OxElementTreeModel.h"
 #include "OxElementView.h"
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
@@ -46,6 +47,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -515,12 +517,22 @@ TEST_F(UserRoads, AFlowSectionAndAPickedSelectionScopeTheirLists)
     {
         // The first three elements the pick admits, selected in the element view, then done.
         ox::OxElementView* pView = Window()->GetElementView();
-        for (QTreeWidgetItemIterator it(pView->GetTreeWidget()); *it && picked.size() < 3; ++it)
-            if (!(*it)->isDisabled() && (*it)->childCount() == 0)
+        QTreeView* pTree = pView->GetTreeView();
+        const QAbstractItemModel* pModel = pTree->model();
+        for (int category = 0; category < pModel->rowCount() && picked.size() < 3; ++category)
+        {
+            const QModelIndex parent = pModel->index(category, 0);
+            for (int row = 0; row < pModel->rowCount(parent) && picked.size() < 3; ++row)
             {
-                (*it)->setSelected(true);
-                picked.insert(tolv::ElementId((*it)->data(0, Qt::UserRole + 1).toLongLong()));
+                const QModelIndex element = pModel->index(row, 0, parent);
+                if (!(element.flags() & Qt::ItemIsEnabled))
+                    continue;
+                pTree->selectionModel()->select(element,
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                picked.insert(
+                    tolv::ElementId(element.data(ox::OxElementTreeModel::ElementIdRole).toLongLong()));
             }
+        }
         Click(pView, "pickFinishButton");
     };
     Walk({OnModal("create dialog",
@@ -761,14 +773,14 @@ TEST_F(UserRoads, TheTwoParameterExportsWriteTheWholeCatalogueAndTheSelectedCate
     ExpectOnlyInstancesNamed(whole, *Doc());
 
     // A door selected in the element view.
-    QTreeWidget* pElements = Window()->GetElementView()->GetTreeWidget();
-    QTreeWidgetItem* pDoor = nullptr;
-    for (QTreeWidgetItemIterator it(pElements); *it && !pDoor; ++it)
-        if ((*it)->text(0).startsWith("M0921"))
-            pDoor = *it;
-    ASSERT_NE(pDoor, nullptr);
+    QTreeView* pElements = Window()->GetElementView()->GetTreeView();
+    const QModelIndexList doors =
+        pElements->model()->match(pElements->model()->index(0, 0), Qt::DisplayRole, "M0921", 1,
+                                  Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_FALSE(doors.isEmpty());
     pElements->clearSelection();
-    pDoor->setSelected(true);
+    pElements->selectionModel()->select(doors.first(),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QString selectedPath = PathIn("选中构件参数.xml");
     m_dialogs.QueueSaveFilePath(selectedPath.toStdWString());
     Walk({}, []() { RunFromMenu(L"OxDetailListExportSelectedElementParams"); });

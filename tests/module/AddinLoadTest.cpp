@@ -185,10 +185,12 @@ void ExpectNothingWithPanelOrJournal(const ox::IModelViewDlg& panel)
 size_t StatisticsCallsForAnAddedMachine(ModuleTestDocument& document)
 {
     ox::OxStatisticalParametersUtils::ClearRecordedCalls();
+    ox::OxStatisticalParametersUtils::SetRecordingCalls(true);
     tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
         tolv::IUserTransaction::Create(document.Get(), L"添加", true);
     document.AddInstance(tolv::BuiltInCategoryUniIdentities::BICU_CONSTRUCTION_MACHINERY, L"塔吊");
     opTransaction->Commit();
+    ox::OxStatisticalParametersUtils::SetRecordingCalls(false);
     return ox::OxStatisticalParametersUtils::GetRecordedCalls().size();
 }
 

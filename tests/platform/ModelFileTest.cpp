@@ -390,6 +390,31 @@ TEST_F(ModelFileTest, FailedSaveSaysWhyAndLeavesWhatWasThere)
     EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), platformtest::ModelText(document));
 }
 
+// A model of many megabytes is written as it is made: the file is its text to the byte, and a
+// write refused part-way leaves what was there.
+TEST_F(ModelFileTest, ALargeModelIsSavedWholeOrNotAtAll)
+{
+    IDocument* document = platformtest::CreateTestDocument();
+    for (int i = 0; i < 40000; ++i)
+        document->CreateInstance(Uids::ShearWall, L"剪力墙 " + std::to_wstring(i) + L" 第一施工段北侧外墙",
+                                 ElementId::InvalidID);
+    const std::string text = platformtest::ModelText(document);
+    ASSERT_GT(text.size(), 4u << 20);
+    std::wstring error;
+    WriteAll(m_dir.filePath("model.oxmodel"), "old content");
+    {
+        const ScopedFileSizeLimit limit(text.size() / 2);
+        EXPECT_FALSE(IDocumentManager::Get()->SaveDocument(document, Path("model.oxmodel"), error));
+    }
+    EXPECT_NE(error.find(L"File too large"), std::wstring::npos)
+        << QString::fromStdWString(error).toStdString();
+    EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), "old content");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+
+    ASSERT_TRUE(IDocumentManager::Get()->SaveDocument(document, Path("model.oxmodel"), error));
+    EXPECT_TRUE(ReadAll(m_dir.filePath("model.oxmodel")) == text);
+}
+
 TEST_F(ModelFileTest, MembersInAnyOrderReadIntoTheSameModel)
 {
     const std::string head = R"("format":"oxmodel","formatVersion":2,"project":false)";
