@@ -798,6 +798,8 @@ enum class MenuState
     NoLists,
     // A door-and-window list selected in the model-view panel and a door in the element view.
     ListSelected,
+    // The same with a construction-machinery list, which is made in code, not in the dialog.
+    FixedListSelected,
 };
 
 struct MenuEntry
@@ -805,24 +807,24 @@ struct MenuEntry
     const wchar_t* commandId;
     const char* label;
     // Enabled in each state, in the order of MenuState.
-    bool enabled[3];
+    bool enabled[4];
 };
 
 TEST_F(UserRoads, EachEnabledEntryOfTheCommandMenuDoesWhatItsLabelSays)
 {
     const MenuEntry entries[] = {
-        {L"OxCreatCivilConstructionDetailListCommand", "混凝土工程量明细表", {false, true, true}},
-        {L"OxCreatDoorAndWindowDetailListCommand", "门窗明细表", {false, true, true}},
-        {L"OxCreatFormworkContactAreaDetailListCmd", "模板接触面积明细表", {false, true, true}},
-        {L"OxConstructionMachineryDetailListCommand", "施工机械明细表", {false, true, true}},
-        {L"OxCreatTemporaryFacilityDetailListCommand", "临建设施明细表", {false, true, true}},
-        {L"OxCreatCustomizeDetailListCommand", "自定义明细表", {false, true, true}},
-        {L"oxCreateDetailListDisplayDialog", "显示明细表", {false, false, true}},
-        {L"oxCreateDetailListConfigDialog", "明细表设置", {false, false, true}},
-        {L"oxExportDetailList", "导出明细表", {false, false, true}},
-        {L"oxRemoveDetailList", "删除明细表", {false, false, true}},
-        {L"OxDetailListExportParams", "导出类别参数", {false, true, true}},
-        {L"OxDetailListExportSelectedElementParams", "导出选中构件参数", {false, false, true}},
+        {L"OxCreatCivilConstructionDetailListCommand", "混凝土工程量明细表", {false, true, true, true}},
+        {L"OxCreatDoorAndWindowDetailListCommand", "门窗明细表", {false, true, true, true}},
+        {L"OxCreatFormworkContactAreaDetailListCmd", "模板接触面积明细表", {false, true, true, true}},
+        {L"OxConstructionMachineryDetailListCommand", "施工机械明细表", {false, true, true, true}},
+        {L"OxCreatTemporaryFacilityDetailListCommand", "临建设施明细表", {false, true, true, true}},
+        {L"OxCreatCustomizeDetailListCommand", "自定义明细表", {false, true, true, true}},
+        {L"oxCreateDetailListDisplayDialog", "显示明细表", {false, false, true, true}},
+        {L"oxCreateDetailListConfigDialog", "明细表设置", {false, false, true, false}},
+        {L"oxExportDetailList", "导出明细表", {false, false, true, true}},
+        {L"oxRemoveDetailList", "删除明细表", {false, false, true, true}},
+        {L"OxDetailListExportParams", "导出类别参数", {false, true, true, true}},
+        {L"OxDetailListExportSelectedElementParams", "导出选中构件参数", {false, false, true, true}},
     };
     std::wstring listName;
     const auto enter = [&](MenuState state)
@@ -834,10 +836,14 @@ TEST_F(UserRoads, EachEnabledEntryOfTheCommandMenuDoesWhatItsLabelSays)
         ASSERT_TRUE(Window()->OpenModel(QString::fromUtf8(OX_SAMPLE_MODEL)));
         if (state == MenuState::NoLists)
             return;
-        Walk({OnModal("create dialog of the door-and-window list",
-                      [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
-              OnModal("its viewer", [](QWidget* pViewer) { pViewer->close(); })},
-             []() { RunFromMenu(L"OxCreatDoorAndWindowDetailListCommand"); });
+        if (state == MenuState::FixedListSelected)
+            Walk({OnModal("viewer of the machinery list", [](QWidget* pViewer) { pViewer->close(); })},
+                 []() { RunFromMenu(L"OxConstructionMachineryDetailListCommand"); });
+        else
+            Walk({OnModal("create dialog of the door-and-window list",
+                          [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
+                  OnModal("its viewer", [](QWidget* pViewer) { pViewer->close(); })},
+                 []() { RunFromMenu(L"OxCreatDoorAndWindowDetailListCommand"); });
         ASSERT_EQ(Tables().size(), 1u);
         listName = Tables().front()->GetName();
         QCoreApplication::processEvents();
@@ -977,7 +983,8 @@ TEST_F(UserRoads, EachEnabledEntryOfTheCommandMenuDoesWhatItsLabelSays)
         {L"OxDetailListExportSelectedElementParams", exportsTheParameters},
     };
 
-    for (const MenuState state : {MenuState::NoDocument, MenuState::NoLists, MenuState::ListSelected})
+    for (const MenuState state :
+         {MenuState::NoDocument, MenuState::NoLists, MenuState::ListSelected, MenuState::FixedListSelected})
         for (const MenuEntry& entry : entries)
         {
             SCOPED_TRACE(QString("state %1, %2").arg(static_cast<int>(state)).arg(entry.label).toStdString());
