@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -649,6 +650,56 @@ TEST_F(UserRoads, ListsSavedWithTheModelAreFoundAgainWhenItIsReopened)
     ExpectViewerShows(shown, *TableNamed(before.begin()->first));
 }
 
+// Widths no control takes, as a damaged or foreign model file may hold them: the list still
+// opens from the panel as stored, shows and exports.
+TEST_F(UserRoads, AListWhoseStoredWidthsNoControlTakesIsShownAndExported)
+{
+    MakeFixedList(L"OxConstructionMachineryDetailListCommand");
+    ASSERT_EQ(Tables().size(), 1u);
+    const std::wstring name = Tables().front()->GetName();
+    const QString path = PathIn("列宽.oxmodel");
+    m_dialogs.QueueSaveFilePath(path.toStdWString());
+    ASSERT_TRUE(Window()->SaveModelAs());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString model = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression widths(QStringLiteral("\"columnWidths\"\\s*:\\s*\\[[^\\]]*\\]"));
+    ASSERT_EQ(model.count(widths), 1);
+    model.replace(widths, QStringLiteral("\"columnWidths\":[1e12,-5e9,3e9]"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(model.toUtf8());
+    file.close();
+    ASSERT_TRUE(Window()->OpenModel(path));
+    QCoreApplication::processEvents();
+    ASSERT_NE(PanelItem(name), nullptr);
+
+    const QString exported = PathIn("列宽.xls");
+    std::vector<QStringList> shown;
+    Walk({OnModal("viewer of the list with damaged widths",
+                  [&](QWidget* pViewer)
+                  {
+                      shown = e2e::SheetTexts(pViewer);
+                      ExportFromViewer(pViewer, exported);
+                      pViewer->close();
+                  })},
+         [&]() { DoubleClick(*PanelTree(), PanelItem(name)); });
+    ExpectViewerShows(shown, *TableNamed(name));
+    ExpectFileHolds(exported, *TableNamed(name));
+    const QJsonObject written = xlsreadback::ReadSheets(exported).first().toObject();
+    const QJsonObject columns = written.value(QStringLiteral("widths")).toObject();
+    // The widest the control takes, then the best fit of the column, which holds its texts.
+    EXPECT_GT(columns.value(QStringLiteral("0")).toInt(), columns.value(QStringLiteral("1")).toInt());
+    EXPECT_EQ(columns.value(QStringLiteral("0")).toInt(), columns.value(QStringLiteral("2")).toInt());
+    EXPECT_GT(columns.value(QStringLiteral("1")).toInt(), 0);
+    const std::vector<std::wstring> warnings = WarningMessages();
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find(L"第1列的列宽1e+12超出控件的范围"), std::wstring::npos);
+    EXPECT_NE(warnings[1].find(L"第2列的列宽-5e+09无效"), std::wstring::npos);
+    EXPECT_NE(warnings[2].find(L"第3列的列宽3e+09超出控件的范围"), std::wstring::npos);
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+}
+
 TEST_F(UserRoads, AConfigurationExportedFromOneListIsImportedIntoTheNextOneAlike)
 {
     const QString file = PathIn("明细表配置.xml");
@@ -762,10 +813,9 @@ TEST_F(UserRoads, TheTwoParameterExportsWriteTheWholeCatalogueAndTheSelectedCate
     const QString selectedPath = PathIn("选中构件参数.xml");
     m_dialogs.QueueSaveFilePath(selectedPath.toStdWString());
     Walk({}, []() { RunFromMenu(L"OxDetailListExportSelectedElementParams"); });
-    // The category is written under each group that lists it.
+    // The door's category, once.
     const ParameterExport selected = ReadParameterExport(selectedPath);
-    EXPECT_FALSE(selected.categories.isEmpty());
-    EXPECT_EQ(selected.categories.count(QStringLiteral("门")), selected.categories.size());
+    EXPECT_EQ(selected.categories, QStringList{QStringLiteral("门")});
     ExpectOnlyInstancesNamed(selected, *Doc());
 }
 
