@@ -4,17 +4,20 @@
 // the common dialogs answered from a script, and the files read back by independent readers.
 
 #include "BuiltInCategoryUniIdentities.h"
+#include "BuiltInParameterUniIdentities.h"
 #include "DebugMessageMgr.h"
 #include "DetailListTestTemplates.h"
 #include "IDocument.h"
 #include "IElement.h"
 #include "IElementBasicInformation.h"
+#include "IElementParameters.h"
 #include "IExternalObject.h"
 #include "IGenericElement.h"
 #include "IInstance.h"
 #include "ILevel.h"
 #include "IOxDetailListTable.h"
 #include "IOxDetailListTemplate.h"
+#include "IParameter.h"
 #include "IUserTransaction.h"
 #include "JournalUtils.h"
 #include "OxCommandMenu.h"
@@ -42,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -157,6 +161,16 @@ int TotalCount(const std::vector<QStringList>& texts)
         if (countColumn >= 0 && row.value(0) == QStringLiteral("合计"))
             return row.value(countColumn).toInt();
     return -1;
+}
+
+// The value of the total row ("合计") in the column whose header is `header`; NaN without one.
+double TotalOf(const std::vector<QStringList>& texts, const QString& header)
+{
+    const int column = texts.size() < 2 ? -1 : texts[1].indexOf(header);
+    for (const QStringList& row : texts)
+        if (column >= 0 && row.value(0) == QStringLiteral("合计"))
+            return row.value(column).toDouble();
+    return std::nan("");
 }
 
 // The texts one row a line, for a failure message.
@@ -465,6 +479,70 @@ TEST_F(UserRoads, AListFromScratchOverOneStoreyFollowsAChangeOfTheModelAndReopen
     EXPECT_EQ(TotalCount(updated), onStorey) << Dump(updated);
     EXPECT_EQ(TotalCount(first), onStorey + 1) << Dump(first);
     ExpectViewerShows(updated, *pTable);
+}
+
+// A formwork list from the menu: the data library's pre-update event reaches the module's
+// handler as the table is made and again at the viewer's update, and the table shows the areas
+// computed then, in place of the zeros the model stores.
+TEST_F(UserRoads, AFormworkListShowsTheContactAreasComputedAsItsTableIsMadeAndUpdated)
+{
+    const tolv::UniIdentity& contactArea = ox::BuiltInParameterUniIdentities::PARAM_FORMWORK_CONTACT_AREA;
+    const auto storedArea = [&](const tolv::IElement& element)
+    {
+        const tolv::OwnerPtr<tolv::IParameter> opArea =
+            element.GetElementParameters()->GetParameterByUid(contactArea);
+        return opArea ? opArea->GetValueAsDouble() : 0.0;
+    };
+    // A slab of 6 m by 6 m, whose contact area is its own area.
+    tolv::IElement* pSlab = nullptr;
+    for (tolv::IElement* pElement : Doc()->GetAllElements())
+        if (pElement->GetBasicInformation()->GetName() == L"B-120-30")
+            pSlab = pElement;
+    ASSERT_NE(pSlab, nullptr);
+    ASSERT_EQ(storedArea(*pSlab), 0.0);
+    // What the list's elements hold, as the total row should add it up.
+    const auto heldTotal = [&]()
+    {
+        double total = 0.0;
+        CountInstances(*TemplateOf(*Tables().back()),
+                       [&](const tolv::IElement& element)
+                       {
+                           total += storedArea(element);
+                           return true;
+                       });
+        return total;
+    };
+    const QString header = QString::fromWCharArray(L"模板接触面积(m\u00B2)");
+    std::vector<QStringList> made, updated;
+    double slabMade = 0.0, heldMade = 0.0, heldUpdated = 0.0;
+    Walk({OnModal("create dialog of the formwork preset",
+                  [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
+          OnModal("viewer",
+                  [&](QWidget* pViewer)
+                  {
+                      made = e2e::SheetTexts(pViewer);
+                      slabMade = storedArea(*pSlab);
+                      heldMade = heldTotal();
+                      tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+                          tolv::IUserTransaction::Create(Doc(), L"改板", true);
+                      tolv::OwnerPtr<tolv::IParameter> opArea =
+                          pSlab->GetElementParameters()->GetParameterByUid(
+                              ox::BuiltInParameterUniIdentities::PARAM_AREA);
+                      opArea->SetValueAsDouble(40.4);
+                      pSlab->GetElementParameters()->SetParameterById(opArea.get(), nullptr);
+                      opTransaction->Commit();
+                      Click(pViewer, UpdateButton);
+                      updated = e2e::SheetTexts(pViewer);
+                      heldUpdated = heldTotal();
+                      pViewer->close();
+                  })},
+         []() { RunFromMenu(L"OxCreatFormworkContactAreaDetailListCmd"); });
+    EXPECT_EQ(slabMade, 36.0);
+    EXPECT_EQ(storedArea(*pSlab), 40.0);
+    EXPECT_GT(heldMade, 36.0);
+    EXPECT_DOUBLE_EQ(TotalOf(made, header), heldMade) << Dump(made);
+    EXPECT_DOUBLE_EQ(heldUpdated, heldMade + 4.0);
+    EXPECT_DOUBLE_EQ(TotalOf(updated, header), heldUpdated) << Dump(updated);
 }
 
 TEST_F(UserRoads, AFlowSectionAndAPickedSelectionScopeTheirLists)
