@@ -758,6 +758,7 @@ TEST_F(UserRoads, AListWhoseStoredWidthsNoControlTakesIsShownAndExported)
                   [&](QWidget* pViewer)
                   {
                       shown = e2e::SheetTexts(pViewer);
+                      e2e::Grab(pViewer, "viewer_damaged_widths.png");
                       ExportFromViewer(pViewer, exported);
                       pViewer->close();
                   })},
