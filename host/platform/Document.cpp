@@ -170,6 +170,12 @@ Element* Document::AddElement(ElementKind kind, const UniIdentity& categoryUid, 
         return nullptr;
     }
     const ElementId newId = id.IsValid() ? id : ElementId(m_nextId);
+    // Beyond it the document would save a file that cannot be opened again.
+    if (newId.AsInt64() > ElementId::LargestId)
+    {
+        TOLV_DEBUG_WARN(L"element ids are used up", L"platform", L"");
+        return nullptr;
+    }
     if (m_elements.Contains(newId.AsInt64()))
         return nullptr;
     m_nextId = std::max(m_nextId, newId.AsInt64() + 1);

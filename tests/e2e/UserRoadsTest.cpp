@@ -10,12 +10,14 @@
 #include "IDocument.h"
 #include "IElement.h"
 #include "IElementBasicInformation.h"
+#include "IElementParameters.h"
 #include "IExternalObject.h"
 #include "IGenericElement.h"
 #include "IInstance.h"
 #include "ILevel.h"
 #include "IOxDetailListTable.h"
 #include "IOxDetailListTemplate.h"
+#include "IParameter.h"
 #include "ISelection.h"
 #include "IUserTransaction.h"
 #include "JournalUtils.h"
@@ -44,6 +46,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -168,6 +172,16 @@ int TotalCount(const std::vector<QStringList>& texts)
         if (countColumn >= 0 && row.value(0) == QStringLiteral("合计"))
             return row.value(countColumn).toInt();
     return -1;
+}
+
+// The value of the total row ("合计") in the column whose header is `header`; NaN without one.
+double TotalOf(const std::vector<QStringList>& texts, const QString& header)
+{
+    const int column = texts.size() < 2 ? -1 : texts[1].indexOf(header);
+    for (const QStringList& row : texts)
+        if (column >= 0 && row.value(0) == QStringLiteral("合计"))
+            return row.value(column).toDouble();
+    return std::nan("");
 }
 
 // The texts one row a line, for a failure message.
@@ -478,6 +492,70 @@ TEST_F(UserRoads, AListFromScratchOverOneStoreyFollowsAChangeOfTheModelAndReopen
     ExpectViewerShows(updated, *pTable);
 }
 
+// A formwork list from the menu: the data library's pre-update event reaches the module's
+// handler as the table is made and again at the viewer's update, and the table shows the areas
+// computed then, in place of the zeros the model stores.
+TEST_F(UserRoads, AFormworkListShowsTheContactAreasComputedAsItsTableIsMadeAndUpdated)
+{
+    const tolv::UniIdentity& contactArea = ox::BuiltInParameterUniIdentities::PARAM_FORMWORK_CONTACT_AREA;
+    const auto storedArea = [&](const tolv::IElement& element)
+    {
+        const tolv::OwnerPtr<tolv::IParameter> opArea =
+            element.GetElementParameters()->GetParameterByUid(contactArea);
+        return opArea ? opArea->GetValueAsDouble() : 0.0;
+    };
+    // A slab of 6 m by 6 m, whose contact area is its own area.
+    tolv::IElement* pSlab = nullptr;
+    for (tolv::IElement* pElement : Doc()->GetAllElements())
+        if (pElement->GetBasicInformation()->GetName() == L"B-120-30")
+            pSlab = pElement;
+    ASSERT_NE(pSlab, nullptr);
+    ASSERT_EQ(storedArea(*pSlab), 0.0);
+    // What the list's elements hold, as the total row should add it up.
+    const auto heldTotal = [&]()
+    {
+        double total = 0.0;
+        CountInstances(*TemplateOf(*Tables().back()),
+                       [&](const tolv::IElement& element)
+                       {
+                           total += storedArea(element);
+                           return true;
+                       });
+        return total;
+    };
+    const QString header = QString::fromWCharArray(L"模板接触面积(m\u00B2)");
+    std::vector<QStringList> made, updated;
+    double slabMade = 0.0, heldMade = 0.0, heldUpdated = 0.0;
+    Walk({OnModal("create dialog of the formwork preset",
+                  [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
+          OnModal("viewer",
+                  [&](QWidget* pViewer)
+                  {
+                      made = e2e::SheetTexts(pViewer);
+                      slabMade = storedArea(*pSlab);
+                      heldMade = heldTotal();
+                      tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+                          tolv::IUserTransaction::Create(Doc(), L"改板", true);
+                      tolv::OwnerPtr<tolv::IParameter> opArea =
+                          pSlab->GetElementParameters()->GetParameterByUid(
+                              ox::BuiltInParameterUniIdentities::PARAM_AREA);
+                      opArea->SetValueAsDouble(40.4);
+                      pSlab->GetElementParameters()->SetParameterById(opArea.get(), nullptr);
+                      opTransaction->Commit();
+                      Click(pViewer, UpdateButton);
+                      updated = e2e::SheetTexts(pViewer);
+                      heldUpdated = heldTotal();
+                      pViewer->close();
+                  })},
+         []() { RunFromMenu(L"OxCreatFormworkContactAreaDetailListCmd"); });
+    EXPECT_EQ(slabMade, 36.0);
+    EXPECT_EQ(storedArea(*pSlab), 40.0);
+    EXPECT_GT(heldMade, 36.0);
+    EXPECT_DOUBLE_EQ(TotalOf(made, header), heldMade) << Dump(made);
+    EXPECT_DOUBLE_EQ(heldUpdated, heldMade + 4.0);
+    EXPECT_DOUBLE_EQ(TotalOf(updated, header), heldUpdated) << Dump(updated);
+}
+
 TEST_F(UserRoads, AFlowSectionAndAPickedSelectionScopeTheirLists)
 {
     std::pair<std::wstring, std::wstring> section;
@@ -671,6 +749,57 @@ TEST_F(UserRoads, ListsSavedWithTheModelAreFoundAgainWhenItIsReopened)
     ExpectViewerShows(shown, *TableNamed(before.begin()->first));
 }
 
+// Widths no control takes, as a damaged or foreign model file may hold them: the list still
+// opens from the panel as stored, shows and exports.
+TEST_F(UserRoads, AListWhoseStoredWidthsNoControlTakesIsShownAndExported)
+{
+    MakeFixedList(L"OxConstructionMachineryDetailListCommand");
+    ASSERT_EQ(Tables().size(), 1u);
+    const std::wstring name = Tables().front()->GetName();
+    const QString path = PathIn("列宽.oxmodel");
+    m_dialogs.QueueSaveFilePath(path.toStdWString());
+    ASSERT_TRUE(Window()->SaveModelAs());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString model = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression widths(QStringLiteral("\"columnWidths\"\\s*:\\s*\\[[^\\]]*\\]"));
+    ASSERT_EQ(model.count(widths), 1);
+    model.replace(widths, QStringLiteral("\"columnWidths\":[1e12,-5e9,3e9]"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(model.toUtf8());
+    file.close();
+    ASSERT_TRUE(Window()->OpenModel(path));
+    QCoreApplication::processEvents();
+    ASSERT_NE(PanelItem(name), nullptr);
+
+    const QString exported = PathIn("列宽.xls");
+    std::vector<QStringList> shown;
+    Walk({OnModal("viewer of the list with damaged widths",
+                  [&](QWidget* pViewer)
+                  {
+                      shown = e2e::SheetTexts(pViewer);
+                      e2e::Grab(pViewer, "viewer_damaged_widths.png");
+                      ExportFromViewer(pViewer, exported);
+                      pViewer->close();
+                  })},
+         [&]() { DoubleClick(*PanelTree(), PanelItem(name)); });
+    ExpectViewerShows(shown, *TableNamed(name));
+    ExpectFileHolds(exported, *TableNamed(name));
+    const QJsonObject written = xlsreadback::ReadSheets(exported).first().toObject();
+    const QJsonObject columns = written.value(QStringLiteral("widths")).toObject();
+    // The widest the control takes, then the best fit of the column, which holds its texts.
+    EXPECT_GT(columns.value(QStringLiteral("0")).toInt(), columns.value(QStringLiteral("1")).toInt());
+    EXPECT_EQ(columns.value(QStringLiteral("0")).toInt(), columns.value(QStringLiteral("2")).toInt());
+    EXPECT_GT(columns.value(QStringLiteral("1")).toInt(), 0);
+    const std::vector<std::wstring> warnings = WarningMessages();
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find(L"第1列的列宽1e+12超出控件的范围"), std::wstring::npos);
+    EXPECT_NE(warnings[1].find(L"第2列的列宽-5e+09无效"), std::wstring::npos);
+    EXPECT_NE(warnings[2].find(L"第3列的列宽3e+09超出控件的范围"), std::wstring::npos);
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+}
+
 TEST_F(UserRoads, AConfigurationExportedFromOneListIsImportedIntoTheNextOneAlike)
 {
     const QString file = PathIn("明细表配置.xml");
@@ -784,10 +913,9 @@ TEST_F(UserRoads, TheTwoParameterExportsWriteTheWholeCatalogueAndTheSelectedCate
     const QString selectedPath = PathIn("选中构件参数.xml");
     m_dialogs.QueueSaveFilePath(selectedPath.toStdWString());
     Walk({}, []() { RunFromMenu(L"OxDetailListExportSelectedElementParams"); });
-    // The category is written under each group that lists it.
+    // The door's category, once.
     const ParameterExport selected = ReadParameterExport(selectedPath);
-    EXPECT_FALSE(selected.categories.isEmpty());
-    EXPECT_EQ(selected.categories.count(QStringLiteral("门")), selected.categories.size());
+    EXPECT_EQ(selected.categories, QStringList{QStringLiteral("门")});
     ExpectOnlyInstancesNamed(selected, *Doc());
 }
 
