@@ -26,7 +26,6 @@
 
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -43,14 +42,6 @@ bool ReadUid(const pugi::xml_node& entry, const char* attribute, tolv::UniIdenti
         return false;
     uid = tolv::UniIdentity(guid);
     return uid.IsValid();
-}
-
-bool ListsCategory(const std::vector<OxDetailListCategoryInfo>& categories,
-                   const tolv::UniIdentity& categoryUid)
-{
-    return std::any_of(categories.begin(), categories.end(),
-                       [&categoryUid](const OxDetailListCategoryInfo& info)
-                       { return info.GetCategoryUid() == categoryUid; });
 }
 
 void SetAttribute(pugi::xml_node& node, const char* name, const std::wstring& value)
@@ -195,16 +186,12 @@ OxDetailListCategoryOfParameters::WriteXmlFile(tolv::IDocument* pDoc, const std:
             return OxUiTableTr(L"类别分组名称不能用作XML元素名：") + group.first;
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("OxDetailListCategoryOfParmeters");
-    int writtenCount = 0;
     for (const auto& [groupName, entries] : groups)
     {
         pugi::xml_node group = root.append_child(pugi::as_utf8(groupName).c_str());
         for (const OxDetailListCategoryInfo& info : entries)
-            writtenCount += WriteCategory(group, pDoc, info) ? 1 : 0;
+            WriteCategory(group, pDoc, info);
     }
-    // A list export that found none of its categories has nothing to say.
-    if (!categories.empty() && writtenCount == 0)
-        return OxUiTableTr(L"没有可导出的类别");
     std::ostringstream content;
     document.save(content, "\t", pugi::format_indent, pugi::encoding_auto);
     std::wstring systemReason;
@@ -216,30 +203,14 @@ OxDetailListCategoryOfParameters::WriteXmlFile(tolv::IDocument* pDoc, const std:
 OxDetailListCategoryOfParameters::CategoryGroups
 OxDetailListCategoryOfParameters::GroupsToWrite(const std::vector<OxDetailListCategoryInfo>& categories) const
 {
-    if (categories.empty())
+    if (categories.empty() || m_categoryGroups.empty())
         return m_categoryGroups;
-    CategoryGroups groups;
-    for (const auto& [groupName, entries] : m_categoryGroups)
-    {
-        std::vector<OxDetailListCategoryInfo> listed;
-        std::copy_if(entries.begin(), entries.end(), std::back_inserter(listed),
-                     [&categories](const OxDetailListCategoryInfo& entry)
-                     { return ListsCategory(categories, entry.GetCategoryUid()); });
-        if (!listed.empty())
-            groups[groupName] = listed;
-    }
-    for (const OxDetailListCategoryInfo& info : categories)
-    {
-        const bool inCatalogue = std::any_of(groups.begin(), groups.end(),
-                                             [&info](const auto& group)
-                                             { return ListsCategory(group.second, info.GetCategoryUid()); });
-        if (!inCatalogue)
-            OX_UI_WARN(L"类别不在类别目录中，未导出：" + info.GetCategoryUid().GetGuidString());
-    }
-    return groups;
+    // A list is written whole, in its order, under the first group: the export also serves to
+    // find the parameters of categories the catalogue does not hold yet.
+    return {{m_categoryGroups.begin()->first, categories}};
 }
 
-bool OxDetailListCategoryOfParameters::WriteCategory(pugi::xml_node& group, const tolv::IDocument* pDoc,
+void OxDetailListCategoryOfParameters::WriteCategory(pugi::xml_node& group, const tolv::IDocument* pDoc,
                                                      const OxDetailListCategoryInfo& info) const
 {
     const tolv::UniIdentity& categoryUid = info.GetCategoryUid();
@@ -247,7 +218,7 @@ bool OxDetailListCategoryOfParameters::WriteCategory(pugi::xml_node& group, cons
     if (!pCategory)
     {
         OX_UI_WARN(L"curCategory为空");
-        return false;
+        return;
     }
     pugi::xml_node category = group.append_child("Category");
     SetAttribute(category, "Name",
@@ -260,7 +231,6 @@ bool OxDetailListCategoryOfParameters::WriteCategory(pugi::xml_node& group, cons
     const std::vector<tolv::IElement*> elements = RilpDocUtils::GetElementsByCategory(pDoc, categoryUid);
     WriteElementParameters(category, PlacedElements(elements, false), false);
     WriteElementParameters(category, PlacedElements(elements, true), true);
-    return true;
 }
 
 void OxDetailListCategoryOfParameters::WriteFamilyTypeParameters(

@@ -44,12 +44,12 @@ public:
     const CategoryGroups& GetCategoryGroups() const;
 
     // Writes the categories with the parameters of their family types, instances and types to
-    // `path`, every group in the order of its name. An empty list writes the whole catalogue; a
-    // non-empty one the listed categories the catalogue holds, each under every group that
-    // holds it. False, with the reason when asked for it, when nothing was written: no
-    // document, a group name that is no XML name, a list of which the catalogue holds no
-    // category the document knows, or a file that cannot be written. The file is replaced
-    // whole or left as it was.
+    // `path`. An empty list writes the whole catalogue, every group in the order of its name; a
+    // non-empty one a single group, the first by name, holding the listed categories in the
+    // list's order. A category the document's library does not know is left out. False, with
+    // the reason when asked for it, when nothing was written: no document, a group name that
+    // is no XML name, or a file that cannot be written. The file is replaced whole or left as
+    // it was.
     bool SaveCategoryOfParamsToXML(tolv::IDocument* pDoc, const std::wstring& path,
                                    const std::vector<OxDetailListCategoryInfo>& categories,
                                    std::wstring* pFailureReason = nullptr) const;
@@ -66,10 +66,11 @@ private:
     // Empty when the file was written, else why not.
     std::wstring WriteXmlFile(tolv::IDocument* pDoc, const std::wstring& path,
                               const std::vector<OxDetailListCategoryInfo>& categories) const;
-    // The groups to write, each with the entries to write: all of them, or those of the list.
+    // The groups to write, each with the entries to write: the catalogue, or the list under its
+    // first group.
     CategoryGroups GroupsToWrite(const std::vector<OxDetailListCategoryInfo>& categories) const;
-    // False when the library does not know the category; it is then left out.
-    bool WriteCategory(pugi::xml_node& group, const tolv::IDocument* pDoc,
+    // A category the library does not know is left out.
+    void WriteCategory(pugi::xml_node& group, const tolv::IDocument* pDoc,
                        const OxDetailListCategoryInfo& info) const;
     void WriteFamilyTypeParameters(pugi::xml_node& category, const tolv::IDocument* pDoc,
                                    const tolv::UniIdentity& topCategoryUid) const;

@@ -7,6 +7,7 @@
 #include "BuildingModelBuilder.h"
 #include "BuiltInParameterUniIdentities.h"
 #include "ConcreteCategories.h"
+#include "ConcreteList.h"
 #include "DebugMessageMgr.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
@@ -15,10 +16,6 @@
 #include "IInstance.h"
 #include "IOxDetailListTable.h"
 #include "IParameter.h"
-#include "IUserTransaction.h"
-#include "Interaction/OxDetailListCategoryAndParamBuilder.h"
-#include "Interaction/OxDetailListSelectedParamBuilder.h"
-#include "Interaction/OxDetailListTemplateBuilder.h"
 #include "OffscreenApplication.h"
 #include "RegisterSheetControls.h"
 #include "UI/Dlg/OxDetailListWidget.h"
@@ -44,11 +41,6 @@ using P = ox::BuiltInParameterUniIdentities;
 constexpr int BaseModel = 100000;
 constexpr int LargeModel = 1000000;
 
-// The columns in the order the user adds them; every one but the summed ones groups the lines.
-const std::vector<std::wstring> Columns = {L"所属楼层", L"流水段", L"混凝土强度等级", L"类别", L"二级类别",
-                                           L"类型名称", L"长度",   L"体积",           L"数量"};
-const std::vector<std::wstring> SummedColumns = {L"体积", L"数量"};
-const std::wstring SubtotalColumn = L"所属楼层";
 // The parameters behind the storey, grade and length columns.
 const std::vector<tolv::UniIdentity> GroupingParameters = {P::PARAM_STOREY, P::PARAM_CONCRETE_STRENGTH_GRADE,
                                                            P::PARAM_LENGTH};
@@ -85,38 +77,6 @@ int ExpectedRowCount(const tolv::IDocument& document)
     return static_cast<int>(lines.size() + storeys.size()) + 3;
 }
 
-// The configuration dialog's work: categories ticked under the first group that lists them,
-// columns added, sums and the subtotal marked, both switches on, then OK.
-tolv::ElementId WriteConcreteTemplate(tolv::IDocument* document)
-{
-    ox::OxDetailListTemplateBuilder builder(document, ox::OxDetailListTemplateBuilder::DetailListKind, 0,
-                                            tolv::ElementId::InvalidID, tolv::ElementId::InvalidID);
-    builder.SetName(L"混凝土工程量明细表");
-    ox::OxDetailListCategoryAndParamBuilder* categories = builder.GetCategoryAndParamBuilder();
-    oxbench::TickConcreteCategories(*categories);
-    categories->BuildAllParamNames();
-    ox::OxDetailListSelectedParamBuilder* selected = builder.GetSelectedParamBuilder();
-    for (const std::wstring& column : Columns)
-        selected->Add(column);
-    selected->GetSumWords() = SummedColumns;
-    selected->GetTotalWords() = {SubtotalColumn};
-    selected->SetIsMergeSameLines(true);
-    selected->SetIsDisplayTotalLines(true);
-    return builder.UpdateTemplate() ? builder.GetDetailListTemplateId() : tolv::ElementId::InvalidID;
-}
-
-// A new table of the template, named like it, in a transaction of its own.
-ox::IOxDetailListTable* CreateTable(tolv::IDocument* document, const tolv::ElementId& templateId)
-{
-    tolv::OwnerPtr<tolv::IUserTransaction> transaction =
-        tolv::IUserTransaction::Create(document, L"创建明细表", true);
-    ox::IOxDetailListTable* table = ox::IOxDetailListTable::Create(document);
-    table->SetTemplateId(templateId);
-    table->SetName(L"混凝土工程量明细表");
-    transaction->Commit();
-    return table;
-}
-
 double SecondsSince(const std::chrono::steady_clock::time_point& start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -138,14 +98,14 @@ public:
         tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
         ox::BuildingModelBuilder(m_document).BuildLarge(elements);
         const auto start = std::chrono::steady_clock::now();
-        const tolv::ElementId templateId = WriteConcreteTemplate(m_document);
+        const tolv::ElementId templateId = oxbench::WriteConcreteTemplate(m_document);
         m_configureSeconds = SecondsSince(start);
         if (!templateId.IsValid())
         {
             m_error = "the template was not written";
             return;
         }
-        m_table = CreateTable(m_document, templateId);
+        m_table = oxbench::CreateConcreteTable(m_document, templateId);
         m_widget = std::make_unique<ox::OxDetailListWidget>(m_table, nullptr);
         m_path = m_folder.filePath(QStringLiteral("混凝土工程量明细表.xls"));
         Walk();
@@ -160,13 +120,7 @@ public:
     MainRoad& operator=(const MainRoad&) = delete;
 
     // As the viewer's update button: the table regenerated in a transaction of its own.
-    void Update()
-    {
-        tolv::OwnerPtr<tolv::IUserTransaction> transaction =
-            tolv::IUserTransaction::Create(m_document, L"更新明细表", true);
-        m_table->Update();
-        transaction->Commit();
-    }
+    void Update() { oxbench::UpdateTable(m_document, m_table); }
     // The view catches up once, as it does when control returns to the event loop.
     void LayOut()
     {

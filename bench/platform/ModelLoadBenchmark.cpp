@@ -7,9 +7,9 @@
 // peak_rss_MiB is the high-water mark of the timed loop alone: the mark is reset (writing "5"
 // to /proc/self/clear_refs) before the loop and read from VmHWM in /proc/self/status after it.
 // process_peak_MiB is the process's peak so far (getrusage), for comparison.
-#include "BuildingModelBuilder.h"
 #include "Document.h"
 #include "ModelFile.h"
+#include "ModelFileApart.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -26,34 +24,6 @@
 
 namespace
 {
-std::string ModelTextOf(int elements)
-{
-    tolv::Document document;
-    ox::BuildingModelBuilder(&document).BuildLarge(elements);
-    return tolv::ModelFile::WriteText(&document);
-}
-
-bool WriteModelFile(int elements, const QString& path)
-{
-    const std::string text = ModelTextOf(elements);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(text.data(), qint64(text.size())) == qint64(text.size());
-}
-
-// Writes the model file in a child process, so that the generator's memory stays out of this
-// one; the size of the file, or -1.
-qint64 WriteModelFileApart(int elements, const QString& path)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(WriteModelFile(elements, path) ? 0 : 1);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return QFile(path).size();
-}
-
 double ProcessPeakMiB()
 {
     rusage usage{};
@@ -85,7 +55,7 @@ void BM_OpenModelFile(benchmark::State& state)
 {
     const int elements = static_cast<int>(state.range(0));
     const QString path = QDir::temp().filePath(QString("bench-model-%1.oxmodel").arg(elements));
-    const qint64 fileBytes = WriteModelFileApart(elements, path);
+    const qint64 fileBytes = oxbench::WriteModelFileApart(elements, path);
     if (fileBytes < 0)
     {
         state.SkipWithError("can't write the model file");

@@ -4,8 +4,11 @@
 #include "ICommandManager.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
+#include "IExternalObject.h"
+#include "IGenericElement.h"
 #include "IJournalCommandData.h"
 #include "IOxDetailListTable.h"
+#include "IOxDetailListTemplate.h"
 #include "ISelection.h"
 #include "JournalUtils.h"
 #include "OxCommandLabels.h"
@@ -41,6 +44,17 @@ const IOxDetailListTable* TableOf(const tolv::ElementId& tableId)
     return IOxDetailListTable::Get(pDoc->GetElement(tableId));
 }
 
+// Lists made in the configuration dialog have a template type; the fixed lists have none, and
+// their viewer offers no way back to the dialog either.
+bool IsConfigurable(const IOxDetailListTable& table)
+{
+    const tolv::IDocument* pDoc = tolv::IDocumentManager::Get()->GetCurrentDocument();
+    auto* pGeneric = tolv::quick_cast<tolv::IGenericElement>(pDoc->GetElement(table.GetTemplateId()));
+    auto* pTemplate =
+        pGeneric ? dynamic_cast<const IOxDetailListTemplate*>(pGeneric->GetExternalObject()) : nullptr;
+    return pTemplate && pTemplate->GetTemplateType() != 0;
+}
+
 } // namespace
 
 OxCommandMenu::OxCommandMenu(const QString& title, QWidget* parent) : QMenu(title, parent)
@@ -59,7 +73,7 @@ void OxCommandMenu::Rebuild()
          {L"OxCreatTemporaryFacilityDetailListCommand", Target::Document},
          {L"OxCreatCustomizeDetailListCommand", Target::Document}},
         {{L"oxCreateDetailListDisplayDialog", Target::ListInParameters},
-         {L"oxCreateDetailListConfigDialog", Target::ListInParameters},
+         {L"oxCreateDetailListConfigDialog", Target::ConfigurableListInParameters},
          {L"oxExportDetailList", Target::ListInPanel},
          {L"oxRemoveDetailList", Target::ListInPanel}},
         {{L"OxDetailListExportParams", Target::Document},
@@ -118,6 +132,11 @@ bool OxCommandMenu::IsAvailable(Target target)
     case Target::ListInParameters:
     case Target::ListInPanel:
         return TableOf(OxSelectedDetailList::GetTableId()) != nullptr;
+    case Target::ConfigurableListInParameters:
+    {
+        const IOxDetailListTable* pTable = TableOf(OxSelectedDetailList::GetTableId());
+        return pTable && IsConfigurable(*pTable);
+    }
     case Target::SelectedElements:
         return !tolv::ISelection::Get()->GetGraphicsNodeReferences().empty();
     case Target::Document:
@@ -128,7 +147,7 @@ bool OxCommandMenu::IsAvailable(Target target)
 
 bool OxCommandMenu::MakeParameters(Target target, tolv::CommandParameters& parameters)
 {
-    if (target != Target::ListInParameters)
+    if (target != Target::ListInParameters && target != Target::ConfigurableListInParameters)
         return true;
     const tolv::ElementId tableId = OxSelectedDetailList::GetTableId();
     const IOxDetailListTable* pTable = TableOf(tableId);

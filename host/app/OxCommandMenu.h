@@ -37,6 +37,8 @@ private:
         Document,
         // The selected list, handed to the command in its parameters.
         ListInParameters,
+        // The same, when the list was made in the configuration dialog.
+        ConfigurableListInParameters,
         // The selected list, which the command finds in the panel itself.
         ListInPanel,
         SelectedElements,

@@ -1,14 +1,8 @@
 #include "OxElementView.h"
 
-#include "IDocument.h"
-#include "IElement.h"
-#include "IElementBasicInformation.h"
-#include "IFamily.h"
-#include "IInstanceType.h"
-#include "ILevel.h"
 #include "InteractivePicker.h"
-#include "OxCategoryNameUtils.h"
-#include "OxLevelUtils.h"
+#include "OxDocumentChangeNotifier.h"
+#include "OxElementTreeModel.h"
 
 #include <QEventLoop>
 #include <QFrame>
@@ -17,60 +11,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
-
-#include <map>
 
 namespace ox
 {
-namespace
-{
-
-constexpr int kElementIdRole = Qt::UserRole + 1;
-enum Column
-{
-    NameColumn,
-    StoreyColumn,
-    FlowSectionColumn,
-    TypeColumn,
-    IdColumn,
-};
-
-QString StoreyName(const tolv::IDocument* pDoc, const tolv::ElementId& storeyId)
-{
-    const ILevel* pLevel = OxLevelUtils::GetLevel(pDoc->GetElement(storeyId));
-    return pLevel ? QString::fromStdWString(pLevel->GetName()) : QString();
-}
-
-// Families and element types are shown through their instances.
-bool IsListed(const tolv::IElement* pElement)
-{
-    return !tolv::quick_cast<tolv::IFamily>(pElement) && !tolv::quick_cast<tolv::IInstanceType>(pElement);
-}
-
-QTreeWidgetItem* CreateElementItem(const tolv::IDocument* pDoc, const tolv::IElement* pElement)
-{
-    auto pItem = new QTreeWidgetItem();
-    const tolv::IElementBasicInformation* pInfo = pElement->GetBasicInformation();
-    if (pInfo)
-    {
-        pItem->setText(NameColumn, QString::fromStdWString(pInfo->GetName()));
-        pItem->setText(StoreyColumn, StoreyName(pDoc, pInfo->GetLevelId()));
-        pItem->setText(FlowSectionColumn, QString::fromStdWString(pInfo->GetFlowSectionName()));
-        const tolv::IElement* pType = pInfo->GetTypeElement();
-        const tolv::IElementBasicInformation* pTypeInfo = pType ? pType->GetBasicInformation() : nullptr;
-        if (pTypeInfo)
-            pItem->setText(TypeColumn, QString::fromStdWString(pTypeInfo->GetName()));
-    }
-    pItem->setText(IdColumn, QString::number(pElement->GetElementId().AsInt64()));
-    pItem->setData(NameColumn, kElementIdRole,
-                   QVariant::fromValue<qlonglong>(pElement->GetElementId().AsInt64()));
-    return pItem;
-}
-
-} // namespace
-
 OxElementView::OxElementView(QWidget* parent) : QWidget(parent)
 {
     m_pPromptBar = new QFrame(this);
@@ -87,13 +32,14 @@ OxElementView::OxElementView(QWidget* parent) : QWidget(parent)
     barLayout->addWidget(cancelButton);
     m_pPromptBar->hide();
 
-    m_pTree = new QTreeWidget(this);
+    m_pModel = new OxElementTreeModel(this);
+    m_pTree = new QTreeView(this);
     m_pTree->setObjectName("elementTree");
-    m_pTree->setHeaderLabels({QString::fromUtf8("名称"), QString::fromUtf8("楼层"),
-                              QString::fromUtf8("流水段"), QString::fromUtf8("类型"),
-                              QString::fromUtf8("编号")});
+    m_pTree->setModel(m_pModel);
+    m_pTree->setUniformRowHeights(true);
     m_pTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pNotifier = new OxDocumentChangeNotifier(this);
 
     auto layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -102,57 +48,28 @@ OxElementView::OxElementView(QWidget* parent) : QWidget(parent)
 
     connect(finishButton, &QPushButton::clicked, this, &OxElementView::FinishPick);
     connect(cancelButton, &QPushButton::clicked, this, &OxElementView::CancelPick);
-    connect(m_pTree, &QTreeWidget::itemSelectionChanged, this, &OxElementView::selectionChanged);
+    connect(m_pTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &OxElementView::selectionChanged);
+    connect(m_pNotifier, &OxDocumentChangeNotifier::changed, m_pModel, &OxElementTreeModel::ApplyChanges);
 }
 
-void OxElementView::ShowDocument(const tolv::IDocument* pDoc)
+void OxElementView::ShowDocument(tolv::IDocument* pDoc)
 {
-    m_pTree->clear();
-    if (!pDoc)
-        return;
-    std::map<tolv::UniIdentity, QTreeWidgetItem*> categoryItems;
-    for (const tolv::IElement* pElement : pDoc->GetAllElements())
-    {
-        const tolv::IElementBasicInformation* pInfo = pElement ? pElement->GetBasicInformation() : nullptr;
-        if (!pInfo || !IsListed(pElement))
-            continue;
-        QTreeWidgetItem*& pCategoryItem = categoryItems[pInfo->GetCategoryUid()];
-        if (!pCategoryItem)
-        {
-            pCategoryItem =
-                new QTreeWidgetItem(m_pTree, {OxCategoryNameUtils::GetName(pDoc, pInfo->GetCategoryUid())});
-            pCategoryItem->setFlags(Qt::ItemIsEnabled);
-        }
-        pCategoryItem->addChild(CreateElementItem(pDoc, pElement));
-    }
-    for (const auto& entry : categoryItems)
-        entry.second->setText(
-            NameColumn,
-            QString("%1 (%2)").arg(entry.second->text(NameColumn)).arg(entry.second->childCount()));
+    m_pNotifier->Watch(pDoc);
+    m_pModel->SetDocument(pDoc);
 }
 
 std::vector<tolv::ElementId> OxElementView::GetSelectedElementIds() const
 {
+    // Only enabled rows are selected: during a pick those the filter admits.
     std::vector<tolv::ElementId> ids;
-    for (QTreeWidgetItem* pItem : m_pTree->selectedItems())
+    for (const QModelIndex& index : m_pTree->selectionModel()->selectedRows(OxElementTreeModel::NameColumn))
     {
-        const QVariant id = pItem->data(NameColumn, kElementIdRole);
-        if (id.isValid() && !pItem->isDisabled())
-            ids.emplace_back(id.toLongLong());
+        const tolv::ElementId id = m_pModel->GetElementId(index);
+        if (id.IsValid())
+            ids.push_back(id);
     }
     return ids;
-}
-
-std::vector<QTreeWidgetItem*> OxElementView::ElementItems() const
-{
-    std::vector<QTreeWidgetItem*> items;
-    for (int i = 0; i < m_pTree->topLevelItemCount(); ++i)
-    {
-        QTreeWidgetItem* pCategoryItem = m_pTree->topLevelItem(i);
-        for (int j = 0; j < pCategoryItem->childCount(); ++j)
-            items.push_back(pCategoryItem->child(j));
-    }
-    return items;
 }
 
 tolv::IPickerProvider::Outcome OxElementView::RunPick(const ElementFilter& allow, const QString& prompt,
@@ -202,15 +119,13 @@ void OxElementView::BeginPickMode(const ElementFilter& allow, const QString& pro
     m_pTree->clearSelection();
     m_pTree->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
                                        : QAbstractItemView::SingleSelection);
-    for (QTreeWidgetItem* pItem : ElementItems())
-        pItem->setDisabled(!allow(tolv::ElementId(pItem->data(NameColumn, kElementIdRole).toLongLong())));
+    m_pModel->SetEnabledFilter(allow);
     m_pTree->setFocus();
 }
 
 void OxElementView::EndPickMode()
 {
-    for (QTreeWidgetItem* pItem : ElementItems())
-        pItem->setDisabled(false);
+    m_pModel->SetEnabledFilter(nullptr);
     m_pTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pPromptBar->hide();
 }

@@ -11,8 +11,7 @@
 class QEventLoop;
 class QFrame;
 class QLabel;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace tolv
 {
@@ -22,9 +21,13 @@ class IDocument;
 namespace ox
 {
 
-// The elements of the open model by category (name, storey, flow section, type). It is also
-// the pick surface: while a pick runs, a prompt bar with finish and cancel sits above it and
-// only the elements the pick filter admits can be selected.
+class OxDocumentChangeNotifier;
+class OxElementTreeModel;
+
+// The elements of the open model by category (name, storey, flow section, type). It follows
+// the document's committed transactions by itself, row by row. It is also the pick surface:
+// while a pick runs, a prompt bar with finish and cancel sits above it and only the elements
+// the pick filter admits can be selected.
 class OxElementView : public QWidget
 {
     Q_OBJECT
@@ -34,9 +37,10 @@ public:
 
     explicit OxElementView(QWidget* parent = nullptr);
 
-    void ShowDocument(const tolv::IDocument* pDoc);
+    // Shows the document and follows its changes from now on; null shows none.
+    void ShowDocument(tolv::IDocument* pDoc);
     std::vector<tolv::ElementId> GetSelectedElementIds() const;
-    QTreeWidget* GetTreeWidget() const { return m_pTree; }
+    QTreeView* GetTreeView() const { return m_pTree; }
 
     // Runs a pick until the user finishes or cancels it. A pick while one runs fails at once.
     tolv::IPickerProvider::Outcome RunPick(const ElementFilter& allow, const QString& prompt, bool multiple);
@@ -54,11 +58,12 @@ protected:
 private:
     void BeginPickMode(const ElementFilter& allow, const QString& prompt, bool multiple);
     void EndPickMode();
-    std::vector<QTreeWidgetItem*> ElementItems() const;
 
     QFrame* m_pPromptBar = nullptr;
     QLabel* m_pPromptLabel = nullptr;
-    QTreeWidget* m_pTree = nullptr;
+    QTreeView* m_pTree = nullptr;
+    OxElementTreeModel* m_pModel = nullptr;
+    OxDocumentChangeNotifier* m_pNotifier = nullptr;
     QEventLoop* m_pPickLoop = nullptr;
 };
 

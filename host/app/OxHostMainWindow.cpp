@@ -146,13 +146,14 @@ void OxHostMainWindow::ShowDocument(tolv::IDocument* pDoc)
     m_pNotifier->Watch(pDoc);
     m_pModelView->SetDocument(pDoc);
     m_pPropertyView->ShowElement(nullptr);
+    // It follows the document's changes by itself.
+    m_pElementView->ShowDocument(pDoc);
     RefreshViews();
 }
 
 void OxHostMainWindow::RefreshViews()
 {
     const tolv::IDocument* pDoc = m_document.Get();
-    m_pElementView->ShowDocument(pDoc);
     m_pStoreyView->ShowDocument(pDoc);
     // What the transaction wrote into the shown element (such as a list's update) shows at once.
     m_pPropertyView->Refresh();

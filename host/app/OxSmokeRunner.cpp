@@ -318,6 +318,9 @@ bool OxSmokeRunner::SaveAndReopen()
                                                                    path.toStdWString(), errorMessage);
     if (!Check("save to a temporary file", saved, QString::fromStdWString(errorMessage)))
         return false;
+    // Closed first, as a user closes a model before opening it again: a large model is not
+    // held twice.
+    pWindow->CloseModel();
     if (!Check("reopen the saved file", pWindow->OpenModel(path)))
         return false;
     return Check("every detail list found again", GetTables(pWindow->GetDocument()) == tablesBefore,

@@ -16,8 +16,14 @@ const ILevel* OxDetailListBuildingOrder::StoreyOf(const tolv::IElement& element)
     return object ? static_cast<const ILevel*>(object->QueryObject(ILevel::ClassType())) : nullptr;
 }
 
-OxDetailListBuildingOrder::OxDetailListBuildingOrder(std::vector<const ILevel*> storeys)
+OxDetailListBuildingOrder::OxDetailListBuildingOrder(std::vector<const ILevel*> storeys,
+                                                     const std::vector<CategoryTexts>& categories)
 {
+    for (const CategoryTexts& texts : categories)
+    {
+        m_categories.emplace(texts.category, m_categories.size());
+        m_subCategories.emplace(texts.subCategory, m_subCategories.size());
+    }
     std::stable_sort(storeys.begin(), storeys.end(),
                      [](const ILevel* a, const ILevel* b) { return a->GetElevation() < b->GetElevation(); });
     for (const ILevel* storey : storeys)
@@ -28,11 +34,28 @@ OxDetailListBuildingOrder::OxDetailListBuildingOrder(std::vector<const ILevel*> 
     }
 }
 
+const std::unordered_map<std::wstring, std::size_t>& OxDetailListBuildingOrder::RanksOf(Kind kind) const
+{
+    switch (kind)
+    {
+    case Kind::Storey:
+        return m_storeys;
+    case Kind::FlowSection:
+        return m_flowSections;
+    case Kind::Category:
+        return m_categories;
+    default:
+        return m_subCategories;
+    }
+}
+
 std::size_t OxDetailListBuildingOrder::Rank(Kind kind, const std::wstring& text) const
 {
-    const auto& ranks = kind == Kind::Storey ? m_storeys : m_flowSections;
+    if (kind == Kind::None)
+        return Unnamed;
+    const auto& ranks = RanksOf(kind);
     const auto found = ranks.find(text);
-    return kind != Kind::None && found != ranks.end() ? found->second : Unnamed;
+    return found != ranks.end() ? found->second : Unnamed;
 }
 
 } // namespace ox

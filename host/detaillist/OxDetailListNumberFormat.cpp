@@ -10,6 +10,9 @@ namespace ox
 namespace
 {
 constexpr double IntegerTolerance = 1e-9;
+constexpr long double StepsPerUnit = 100.0L;
+static_assert(OxDetailListNumberFormat::Decimals == 2, "a step is the last decimal shown");
+static_assert(std::numeric_limits<long double>::digits >= 60, "steps of any double are exact");
 
 bool IsBlank(wchar_t c)
 {
@@ -39,6 +42,19 @@ std::string OxDetailListNumberFormat::Format(double value, OxDetailListValueStor
     if (std::fabs(value) < 0.5 * std::pow(10.0, -Decimals))
         value = 0.0;
     return ToChars(value, Decimals);
+}
+
+// The product is exact in a long double (a 53-bit by a 7-bit significand), and rounding it to
+// the nearest step, ties to even, is what the fixed notation of Format does with the value. An
+// integer column shows whole numbers only within its tolerance, which rounds the same way.
+long double OxDetailListNumberFormat::ShownSteps(double value)
+{
+    return std::rint(static_cast<long double>(value) * StepsPerUnit);
+}
+
+double OxDetailListNumberFormat::FromSteps(long double steps)
+{
+    return static_cast<double>(steps / StepsPerUnit);
 }
 
 bool OxDetailListNumberFormat::Parse(const std::wstring& text, double& value)

@@ -5,7 +5,6 @@
 #include "OxDetailListWarnings.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <numeric>
 
@@ -17,8 +16,7 @@ namespace
 // Merged numbers count as equal when they show the same.
 double AsShown(double value)
 {
-    static const double scale = std::pow(10.0, OxDetailListNumberFormat::Decimals);
-    const double shown = std::round(value * scale) / scale;
+    const double shown = OxDetailListNumberFormat::FromSteps(OxDetailListNumberFormat::ShownSteps(value));
     return shown == 0.0 ? 0.0 : shown;
 }
 } // namespace
@@ -144,8 +142,6 @@ void OxDetailListRowBuilder::AddToSum(std::size_t group, std::size_t sumSlot, co
     Sum& sum = m_sums[group * m_plan.sumSources.size() + sumSlot];
     sum.value += addend.value;
     sum.hasNumber = true;
-    m_totals[sumSlot].value += addend.value;
-    m_totals[sumSlot].hasNumber = true;
 }
 
 void OxDetailListRowBuilder::Merge(const OxDetailListRowBuilder& part,
@@ -225,8 +221,34 @@ void OxDetailListRowBuilder::RankInBuildingOrder(const OxDetailListBuildingOrder
     }
 }
 
+void OxDetailListRowBuilder::ShownSum::Add(const ShownSum& addend)
+{
+    steps += addend.steps;
+    hasNumber = hasNumber || addend.hasNumber;
+}
+
+OxDetailListRowBuilder::Sum OxDetailListRowBuilder::ShownSum::Value() const
+{
+    return {hasNumber ? OxDetailListNumberFormat::FromSteps(steps) : 0.0, hasNumber};
+}
+
+// A data row's sums as it shows them go into every level open and into the total.
+void OxDetailListRowBuilder::AddShownSums(std::size_t group, std::vector<std::vector<ShownSum>>& levelSums,
+                                          std::vector<ShownSum>& totals) const
+{
+    for (std::size_t slot = 0; slot < totals.size(); ++slot)
+    {
+        const Sum& sum = m_sums[group * totals.size() + slot];
+        const ShownSum shown{sum.hasNumber ? OxDetailListNumberFormat::ShownSteps(sum.value) : 0.0L,
+                             sum.hasNumber};
+        totals[slot].Add(shown);
+        for (std::vector<ShownSum>& level : levelSums)
+            level[slot].Add(shown);
+    }
+}
+
 void OxDetailListRowBuilder::CloseLevels(std::size_t from, std::size_t lastGroup,
-                                         std::vector<std::vector<Sum>>& sums,
+                                         std::vector<std::vector<ShownSum>>& sums,
                                          std::vector<std::uint64_t>& counts)
 {
     for (std::size_t level = m_plan.levelCount; level-- > from;)
@@ -238,8 +260,9 @@ void OxDetailListRowBuilder::CloseLevels(std::size_t from, std::size_t lastGroup
         row.index = m_levelValues.size();
         m_rows.push_back(row);
         m_levelValues.push_back(m_values[lastGroup * m_element.size() + m_plan.orderSlots[level]]);
-        m_subtotalSums.insert(m_subtotalSums.end(), sums[level].begin(), sums[level].end());
-        sums[level].assign(m_plan.sumSources.size(), Sum());
+        for (const ShownSum& sum : sums[level])
+            m_subtotalSums.push_back(sum.Value());
+        sums[level].assign(m_plan.sumSources.size(), ShownSum());
         counts[level] = 0;
     }
 }
@@ -260,7 +283,9 @@ void OxDetailListRowBuilder::Finish(const OxDetailListBuildingOrder* buildingOrd
                     return c < 0;
             return false;
         });
-    std::vector<std::vector<Sum>> levelSums(m_plan.levelCount, std::vector<Sum>(m_plan.sumSources.size()));
+    std::vector<std::vector<ShownSum>> levelSums(m_plan.levelCount,
+                                                 std::vector<ShownSum>(m_plan.sumSources.size()));
+    std::vector<ShownSum> totals(m_plan.sumSources.size());
     std::vector<std::uint64_t> levelCounts(m_plan.levelCount, 0);
     for (std::size_t i = 0; i < order.size(); ++i)
     {
@@ -276,19 +301,14 @@ void OxDetailListRowBuilder::Finish(const OxDetailListBuildingOrder* buildingOrd
             CloseLevels(changed, order[i - 1], levelSums, levelCounts);
         }
         m_rows.push_back({false, 0, m_groups[group].count, group});
-        for (std::size_t level = 0; level < m_plan.levelCount; ++level)
-        {
-            levelCounts[level] += m_groups[group].count;
-            for (std::size_t slot = 0; slot < m_plan.sumSources.size(); ++slot)
-            {
-                const Sum& sum = m_sums[group * m_plan.sumSources.size() + slot];
-                levelSums[level][slot].value += sum.value;
-                levelSums[level][slot].hasNumber = levelSums[level][slot].hasNumber || sum.hasNumber;
-            }
-        }
+        for (std::uint64_t& count : levelCounts)
+            count += m_groups[group].count;
+        AddShownSums(group, levelSums, totals);
     }
     if (!order.empty())
         CloseLevels(0, order.back(), levelSums, levelCounts);
+    for (std::size_t slot = 0; slot < totals.size(); ++slot)
+        m_totals[slot] = totals[slot].Value();
 }
 
 const OxDetailListValue& OxDetailListRowBuilder::GetValue(const Row& row, std::size_t valueSlot) const

@@ -18,7 +18,8 @@ class OxDetailListWarnings;
 // row after each run of equal values of the subtotal slots, innermost first.
 //
 // A value slot is a source whose value rows show; a sum slot is a source summed over the
-// elements of a row, of a subtotal and of the whole table.
+// elements of a row. A subtotal and the total add up the sums of their rows as the rows show
+// them, so that a list adds up as a bill of quantities must.
 class OxDetailListRowBuilder
 {
 public:
@@ -76,6 +77,15 @@ private:
     {
         std::uint64_t count = 0;
     };
+    // Shown values added up, in steps of the last decimal shown.
+    struct ShownSum
+    {
+        long double steps = 0.0L;
+        bool hasNumber = false;
+
+        void Add(const ShownSum& addend);
+        Sum Value() const;
+    };
 
     std::size_t FindOrAddGroup();
     std::size_t AddGroup();
@@ -91,7 +101,9 @@ private:
     // Compare in the order of the value slot: building order first where the plan says so.
     int CompareInSlot(const OxDetailListValue& a, const OxDetailListValue& b, std::size_t slot) const;
     void RankInBuildingOrder(const OxDetailListBuildingOrder* buildingOrder);
-    void CloseLevels(std::size_t from, std::size_t lastGroup, std::vector<std::vector<Sum>>& sums,
+    void AddShownSums(std::size_t group, std::vector<std::vector<ShownSum>>& levelSums,
+                      std::vector<ShownSum>& totals) const;
+    void CloseLevels(std::size_t from, std::size_t lastGroup, std::vector<std::vector<ShownSum>>& sums,
                      std::vector<std::uint64_t>& counts);
 
     Plan m_plan;

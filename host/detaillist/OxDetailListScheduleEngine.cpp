@@ -12,6 +12,7 @@
 #include "OxDetailListWarnings.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -170,7 +171,7 @@ struct Walk
 {
     const tolv::IDocument& document;
     const OxDetailListFilter& filter;
-    bool ordersByBuilding;
+    bool readsStoreys;
 
     void Run(std::size_t begin, std::size_t end, Gathered& gathered) const
     {
@@ -178,7 +179,7 @@ struct Walk
         for (std::size_t i = begin; i < end; ++i)
         {
             const tolv::IElement& element = *document.GetElementAt(i);
-            if (ordersByBuilding)
+            if (readsStoreys)
                 if (const ILevel* storey = OxDetailListBuildingOrder::StoreyOf(element))
                     gathered.storeys.push_back(storey);
             if (!gathered.collector.Admits(element))
@@ -208,6 +209,23 @@ struct Part
     OxDetailListRowBuilder rows;
     Gathered gathered;
 };
+
+bool OrdersBy(const std::vector<OxDetailListBuildingOrder::Kind>& orders,
+              std::initializer_list<OxDetailListBuildingOrder::Kind> kinds)
+{
+    return std::any_of(orders.begin(), orders.end(),
+                       [&](OxDetailListBuildingOrder::Kind kind)
+                       { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); });
+}
+
+std::vector<OxDetailListBuildingOrder::CategoryTexts> CategoryTextsOf(const IOxDetailListTemplate& t,
+                                                                      OxDetailListValueReader& reader)
+{
+    std::vector<OxDetailListBuildingOrder::CategoryTexts> texts;
+    for (const tolv::UniIdentity& uid : t.GetCategoryUids())
+        texts.push_back(reader.TextsOfCategory(uid));
+    return texts;
+}
 
 // The parts do not depend on the machine, so neither can the result.
 std::size_t PartCountOf(std::size_t elementCount, std::size_t elementsPerPart)
@@ -267,12 +285,16 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
     Planner planner(t, reader, warnings);
     planner.Run();
     const OxDetailListFilter filter(t.GetFilterGroups(), reader, warnings);
-    const std::vector<OxDetailListBuildingOrder::Kind>& orders = planner.Plan().buildingOrders;
-    const bool ordersByBuilding = std::any_of(orders.begin(), orders.end(),
-                                              [](OxDetailListBuildingOrder::Kind kind)
-                                              { return kind != OxDetailListBuildingOrder::Kind::None; });
+    using Kind = OxDetailListBuildingOrder::Kind;
+    const std::vector<Kind>& orders = planner.Plan().buildingOrders;
+    const bool ordersByStorey = OrdersBy(orders, {Kind::Storey, Kind::FlowSection});
+    const bool ordersByCategory = OrdersBy(orders, {Kind::Category, Kind::SubCategory});
+    // Named before the walk, so that the parts' texts begin with them.
+    std::vector<OxDetailListBuildingOrder::CategoryTexts> categories;
+    if (ordersByCategory)
+        categories = CategoryTextsOf(t, reader);
     OxDetailListRowBuilder rows(planner.Plan(), texts, warnings);
-    const Walk walk{document, filter, ordersByBuilding};
+    const Walk walk{document, filter, ordersByStorey};
     Gathered gathered{collector, texts, reader, rows, {}, 0};
     const std::size_t elementCount = document.GetElementCount();
     const std::size_t partCount = PartCountOf(elementCount, elementsPerPart);
@@ -283,8 +305,8 @@ void OxDetailListScheduleEngine::Generate(const tolv::IDocument& document, const
     if (gathered.counted > 0)
         reader.ReportUnusedKeys();
     std::optional<OxDetailListBuildingOrder> buildingOrder;
-    if (ordersByBuilding)
-        buildingOrder.emplace(std::move(gathered.storeys));
+    if (ordersByStorey || ordersByCategory)
+        buildingOrder.emplace(std::move(gathered.storeys), categories);
     rows.Finish(buildingOrder ? &*buildingOrder : nullptr);
 
     OxDetailListTableLayout layout(texts, content, warnings);

@@ -129,6 +129,10 @@ OxDetailListBuildingOrder::Kind OxDetailListValueReader::BuildingOrderOf(std::si
     const Source& s = m_sources[source];
     if (s.kind == SourceKind::FlowSection)
         return OxDetailListBuildingOrder::Kind::FlowSection;
+    if (s.kind == SourceKind::Category)
+        return OxDetailListBuildingOrder::Kind::Category;
+    if (s.kind == SourceKind::SubCategory)
+        return OxDetailListBuildingOrder::Kind::SubCategory;
     if (s.kind != SourceKind::Parameter)
         return OxDetailListBuildingOrder::Kind::None;
     const auto& parameters = m_template.GetParameters();
@@ -138,6 +142,13 @@ OxDetailListBuildingOrder::Kind OxDetailListValueReader::BuildingOrderOf(std::si
         { return p.name == s.key && p.definitionUid == BuiltInParameterUniIdentities::PARAM_STOREY; });
     return registeredAsStorey || s.key == StoreyKey ? OxDetailListBuildingOrder::Kind::Storey
                                                     : OxDetailListBuildingOrder::Kind::None;
+}
+
+OxDetailListBuildingOrder::CategoryTexts
+OxDetailListValueReader::TextsOfCategory(const tolv::UniIdentity& categoryUid)
+{
+    const CategoryState& state = StateOf(categoryUid);
+    return {m_texts.GetText(state.categoryName), m_texts.GetText(state.subCategoryName)};
 }
 
 std::uint32_t OxDetailListValueReader::NameOfCategory(const tolv::UniIdentity& categoryUid) const

@@ -55,8 +55,10 @@ public:
     bool IsCount(std::size_t source) const;
     bool IsSerialNumber(std::size_t source) const;
     // Storey for a key registered as the storey parameter (or named "所属楼层"), flow section
-    // for the general field "流水段".
+    // for the general field "流水段", category and sub-category for "类别" and "二级类别".
     OxDetailListBuildingOrder::Kind BuildingOrderOf(std::size_t source) const;
+    // What "类别" and "二级类别" show for the elements of the category.
+    OxDetailListBuildingOrder::CategoryTexts TextsOfCategory(const tolv::UniIdentity& categoryUid);
 
     // values[s] becomes the element's value of source s.
     void Read(const tolv::IElement& element, std::vector<OxDetailListValue>& values);

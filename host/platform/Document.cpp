@@ -170,6 +170,12 @@ Element* Document::AddElement(ElementKind kind, const UniIdentity& categoryUid, 
         return nullptr;
     }
     const ElementId newId = id.IsValid() ? id : ElementId(m_nextId);
+    // Beyond it the document would save a file that cannot be opened again.
+    if (newId.AsInt64() > ElementId::LargestId)
+    {
+        TOLV_DEBUG_WARN(L"element ids are used up", L"platform", L"");
+        return nullptr;
+    }
     if (m_elements.Contains(newId.AsInt64()))
         return nullptr;
     m_nextId = std::max(m_nextId, newId.AsInt64() + 1);
@@ -398,7 +404,10 @@ void Document::Undo(TransactionRecord& record)
         if (!element)
             continue;
         TransactionRecord::Snapshot& snapshot = entry.second;
-        element->RestoreState(std::move(snapshot.state));
+        if (snapshot.data)
+            element->RestoreData(std::move(*snapshot.data));
+        if (snapshot.parameters)
+            element->RestoreParameters(std::move(*snapshot.parameters));
         if (snapshot.objectReplaced)
             element->ExchangeExternalObject(std::move(snapshot.originalObject));
         if (snapshot.externalSaved && element->GetExternalObject())

@@ -53,8 +53,14 @@ public:
     const ElementState& GetState() const { return m_state; }
     // Tells the document what is about to change (ElementChangeFlags), then gives the state to change.
     ElementState& BeginChange(int flags);
-    // Puts back a state kept by a transaction (no change is reported).
-    void RestoreState(ElementState state) { m_state = std::move(state); }
+    // Put back the parts of a state a transaction kept (no change is reported): the
+    // parameters, or everything else.
+    void RestoreParameters(std::vector<Parameter> parameters) { m_state.parameters = std::move(parameters); }
+    void RestoreData(ElementState data)
+    {
+        data.parameters = std::move(m_state.parameters);
+        m_state = std::move(data);
+    }
     // Fills the state of a new element (no change is reported).
     ElementState& InitialState() { return m_state; }
 

@@ -18,6 +18,8 @@ public:
     constexpr explicit ElementId(Int64 value) : m_value(value) {}
 
     static const ElementId InvalidID;
+    // The largest id a model file holds exactly (2^53: its numbers are doubles).
+    static constexpr Int64 LargestId = Int64(1) << 53;
 
     constexpr Int64 AsInt64() const { return m_value; }
     constexpr bool IsValid() const { return m_value >= 0; }

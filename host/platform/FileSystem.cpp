@@ -184,6 +184,14 @@ void KeepMode(int fd, const std::string& target)
 
 bool FileSystem::WriteFileAtomically(const std::wstring& path, std::string_view content, std::wstring& reason)
 {
+    return WriteFileAtomically(
+        path, [content](const PieceWriter& write) { return write(content); }, reason);
+}
+
+bool FileSystem::WriteFileAtomically(const std::wstring& path,
+                                     const std::function<bool(const PieceWriter&)>& produce,
+                                     std::wstring& reason)
+{
     if (path.empty())
     {
         reason = L"no file name";
@@ -207,7 +215,7 @@ bool FileSystem::WriteFileAtomically(const std::wstring& path, std::string_view 
         return false;
     }
     KeepMode(fd, target);
-    bool ok = WriteAll(fd, content) && fsync(fd) == 0;
+    bool ok = produce([fd](std::string_view piece) { return WriteAll(fd, piece); }) && fsync(fd) == 0;
     if (!ok)
         reason = SystemReason();
     if (close(fd) != 0 && ok)

@@ -2,6 +2,7 @@
 
 #include "PlatformExport.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ public:
     // name a symbolic link points to, for a link). On failure reason gives the system's cause,
     // such as "No space left on device".
     static bool WriteFileAtomically(const std::wstring& path, std::string_view content, std::wstring& reason);
+    // Hands its writer to a producer that writes the content piece by piece, so that a large
+    // content needs no copy in memory; the producer stops at the first piece not written and
+    // answers whether it wrote everything. Otherwise as above.
+    using PieceWriter = std::function<bool(std::string_view piece)>;
+    static bool WriteFileAtomically(const std::wstring& path,
+                                    const std::function<bool(const PieceWriter&)>& produce,
+                                    std::wstring& reason);
 };
 
 } // namespace tolv

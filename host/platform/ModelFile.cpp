@@ -80,7 +80,8 @@ std::string ModelFile::WriteText(const IDocument* document)
 
 bool ModelFile::Write(const IDocument* document, const std::wstring& filePath, std::wstring& errorMessage)
 {
-    if (!dynamic_cast<const Document*>(document))
+    const auto* own = dynamic_cast<const Document*>(document);
+    if (!own)
     {
         errorMessage = filePath + L": no document to save";
         return false;
@@ -91,7 +92,10 @@ bool ModelFile::Write(const IDocument* document, const std::wstring& filePath, s
         return false;
     }
     std::wstring reason;
-    if (!FileSystem::WriteFileAtomically(filePath, WriteText(document), reason))
+    // Written as it is made: a large model's text is never held whole.
+    const auto produce = [own](const FileSystem::PieceWriter& write)
+    { return ModelFileWriter().Write(*own, write); };
+    if (!FileSystem::WriteFileAtomically(filePath, produce, reason))
     {
         errorMessage = filePath + L": can't be written: " + reason;
         return false;

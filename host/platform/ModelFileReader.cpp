@@ -25,7 +25,7 @@ namespace
 using Kind = JsonCursor::Kind;
 
 // Ids are whole numbers that a double holds exactly.
-constexpr double kLargestId = 9007199254740992.0;
+constexpr double kLargestId = static_cast<double>(ElementId::LargestId);
 
 const std::array<const char*, 6> kTopNames = {"format",     "formatVersion",        "project",
                                               "categories", "parameterDefinitions", "elements"};

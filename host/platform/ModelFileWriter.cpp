@@ -80,12 +80,13 @@ void ModelFileWriter::List(const char* name, const std::vector<Item>& items, Wri
     m_text += "  \"";
     m_text += name;
     m_text += "\": [\n";
-    for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t i = 0; i < items.size() && m_written; ++i)
     {
         m_text += "    ";
         JsonTextWriter json(m_text);
         writeItem(json, items[i]);
         m_text += i + 1 == items.size() ? "\n" : ",\n";
+        HandOver();
     }
     m_text += last ? "  ]\n" : "  ],\n";
 }
@@ -149,9 +150,32 @@ void ModelFileWriter::WriteElement(JsonTextWriter& json, const Element& element)
     json.EndObject();
 }
 
+void ModelFileWriter::HandOver(bool last)
+{
+    constexpr std::size_t kPieceBytes = 1 << 20;
+    if (!m_written || (!last && m_text.size() < kPieceBytes))
+        return;
+    m_written = (*m_write)(m_text);
+    m_text.clear();
+}
+
 std::string ModelFileWriter::Write(const Document& document)
 {
+    std::string text;
+    Write(document,
+          [&text](std::string_view piece)
+          {
+              text += piece;
+              return true;
+          });
+    return text;
+}
+
+bool ModelFileWriter::Write(const Document& document, const PieceWriter& write)
+{
     m_document = &document;
+    m_write = &write;
+    m_written = true;
     m_text =
         "{\n  \"format\": \"oxmodel\",\n  \"formatVersion\": " + std::to_string(ModelFile::kFormatVersion) +
         ",\n  \"project\": " + (document.IsProjectDocument() ? "true" : "false") + ",\n";
@@ -189,8 +213,10 @@ std::string ModelFileWriter::Write(const Document& document)
         "elements", document.GetOrderedElements(),
         [this](JsonTextWriter& json, const Element* element) { WriteElement(json, *element); }, true);
     m_text += "}\n";
+    HandOver(true);
     m_document = nullptr;
-    return std::move(m_text);
+    m_write = nullptr;
+    return m_written;
 }
 
 } // namespace tolv

@@ -3,17 +3,30 @@
 namespace tolv
 {
 
+namespace
+{
+std::unique_ptr<ElementState> DataOf(const ElementState& state)
+{
+    auto data = std::make_unique<ElementState>();
+    data->name = state.name;
+    data->typeId = state.typeId;
+    data->levelId = state.levelId;
+    data->flowSectionName = state.flowSectionName;
+    data->linkedId = state.linkedId;
+    data->familyTypes = state.familyTypes;
+    return data;
+}
+} // namespace
+
 TransactionRecord::Snapshot& TransactionRecord::Touch(Element& element, int flags)
 {
-    auto found = m_snapshots.find(element.GetId().AsInt64());
-    if (found == m_snapshots.end())
-    {
-        Snapshot snapshot;
-        snapshot.state = element.GetState();
-        found = m_snapshots.emplace(element.GetId().AsInt64(), std::move(snapshot)).first;
-    }
-    found->second.changeFlags |= flags;
-    return found->second;
+    Snapshot& snapshot = m_snapshots[element.GetId().AsInt64()];
+    if ((flags & ECF_Parameters) && !snapshot.parameters)
+        snapshot.parameters = element.GetState().parameters;
+    if ((flags & ECF_Data) && !snapshot.data)
+        snapshot.data = DataOf(element.GetState());
+    snapshot.changeFlags |= flags;
+    return snapshot;
 }
 
 void TransactionRecord::NoteDeleted(std::unique_ptr<Element> element)
@@ -36,10 +49,14 @@ void TransactionRecord::MergeInto(TransactionRecord& outer)
             outer.m_snapshots.emplace(id, std::move(inner));
             continue;
         }
+        // The outer part's state of a part it touched is the older; one it had not touched
+        // was, before the sub-transaction, as before the whole.
         Snapshot& older = found->second;
         older.changeFlags |= inner.changeFlags;
-        // The outer part had not touched the external object: its state from before the
-        // sub-transaction is its state from before the whole.
+        if (!older.parameters)
+            older.parameters = std::move(inner.parameters);
+        if (!older.data)
+            older.data = std::move(inner.data);
         if (!older.externalSaved && !older.objectReplaced)
         {
             older.externalSaved = inner.externalSaved;

@@ -5,6 +5,7 @@
 #include <json/value.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,9 +20,13 @@ namespace tolv
 class TransactionRecord
 {
 public:
+    // The parts of an element's state from before, each kept at its first change: a
+    // transaction that writes the parameters of many elements keeps only their parameters.
     struct Snapshot
     {
-        ElementState state;
+        std::optional<std::vector<Parameter>> parameters;
+        // Everything else; its own parameters stay empty.
+        std::unique_ptr<ElementState> data;
         int changeFlags = 0;
         bool externalSaved = false; // externalData holds the object's state from before
         Json::Value externalData;

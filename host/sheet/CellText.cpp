@@ -21,6 +21,17 @@ QString WrittenNumber(double number)
     return QLocale::c().toString(number, 'g', 15);
 }
 
+// The day a date cell shows; invalid for a number beyond the calendar's reach, which then
+// shows as the number it is.
+QDate DayOf(double number)
+{
+    // The bound keeps the day count within qint64; the calendar ends long before it.
+    constexpr double FarthestDay = 1e18;
+    if (!(std::fabs(number) < FarthestDay))
+        return QDate();
+    return QDate::fromJulianDay(SerialDayZero + static_cast<qint64>(std::floor(number)));
+}
+
 } // namespace
 
 bool ReadEnteredNumber(const QString& text, double& number, int& decimals)
@@ -75,10 +86,10 @@ const QString& ShownText(const SheetCell& cell, QString& made)
 {
     if (cell.kind != CellKind::Number)
         return cell.text;
-    if (cell.style.dateStyle && std::isfinite(cell.number))
+    const QDate day = cell.style.dateStyle ? DayOf(cell.number) : QDate();
+    if (day.isValid())
     {
-        made = QDate::fromJulianDay(SerialDayZero + static_cast<qint64>(std::floor(cell.number)))
-                   .toString(QStringLiteral("yyyy-MM-dd"));
+        made = day.toString(QStringLiteral("yyyy-MM-dd"));
         return made;
     }
     if (!cell.text.isEmpty())

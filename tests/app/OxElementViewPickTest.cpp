@@ -12,7 +12,7 @@
 
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace
@@ -20,10 +20,24 @@ namespace
 
 using S = ox::StrovinCategoryUniIdentities;
 
-QTreeWidgetItem* FindItem(QTreeWidget* pTree, const QString& name)
+QModelIndex FindRow(const QTreeView& tree, const QString& name)
 {
-    const QList<QTreeWidgetItem*> items = pTree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
-    return items.isEmpty() ? nullptr : items.first();
+    const QAbstractItemModel* pModel = tree.model();
+    const QModelIndexList found =
+        pModel->match(pModel->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+bool IsDisabled(const QTreeView& tree, const QString& name)
+{
+    return !(FindRow(tree, name).flags() & Qt::ItemIsEnabled);
+}
+
+// As a click with Ctrl held does.
+void Select(QTreeView& tree, const QString& name)
+{
+    tree.selectionModel()->select(FindRow(tree, name),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 class OxElementViewPickTest : public ::testing::Test
@@ -61,11 +75,11 @@ TEST_F(OxElementViewPickTest, FinishGivesTheSelectedElementsTheFilterAdmits)
     const auto outcome = Pick(
         [&]()
         {
-            QTreeWidget* pTree = view.GetTreeWidget();
+            QTreeView& tree = *view.GetTreeView();
             promptShown = view.findChild<QWidget*>("pickPromptBar")->isVisible();
-            beamWasDisabled = FindItem(pTree, "KL1")->isDisabled();
-            FindItem(pTree, "Q1")->setSelected(true);
-            FindItem(pTree, "KL1")->setSelected(true);
+            beamWasDisabled = IsDisabled(tree, "KL1");
+            Select(tree, "Q1");
+            Select(tree, "KL1");
             view.findChild<QPushButton*>("pickFinishButton")->click();
         });
     EXPECT_TRUE(promptShown);
@@ -74,7 +88,7 @@ TEST_F(OxElementViewPickTest, FinishGivesTheSelectedElementsTheFilterAdmits)
     EXPECT_EQ(outcome.elementIds, (std::vector<tolv::ElementId>{pWall->GetElementId()}));
     // The view is back to normal afterwards.
     EXPECT_FALSE(view.IsPicking());
-    EXPECT_FALSE(FindItem(view.GetTreeWidget(), "KL1")->isDisabled());
+    EXPECT_FALSE(IsDisabled(*view.GetTreeView(), "KL1"));
     EXPECT_FALSE(view.findChild<QWidget*>("pickPromptBar")->isVisible());
 }
 
@@ -83,7 +97,7 @@ TEST_F(OxElementViewPickTest, CancelGivesNothing)
     const auto outcome = Pick(
         [&]()
         {
-            FindItem(view.GetTreeWidget(), "Q1")->setSelected(true);
+            Select(*view.GetTreeView(), "Q1");
             view.findChild<QPushButton*>("pickCancelButton")->click();
         });
     EXPECT_EQ(outcome.resultType, tolv::InteractivePicker::Cancelled);
@@ -145,8 +159,8 @@ TEST_F(OxElementViewPickTest, ThePlatformsPickerPicksInTheViewThroughTheProvider
     QTimer::singleShot(0, &view,
                        [&]()
                        {
-                           FindItem(view.GetTreeWidget(), "Q1")->setSelected(true);
-                           FindItem(view.GetTreeWidget(), "KL1")->setSelected(true);
+                           Select(*view.GetTreeView(), "Q1");
+                           Select(*view.GetTreeView(), "KL1");
                            view.FinishPick();
                        });
     tolv::Vector3d point;

@@ -49,8 +49,9 @@ struct PresetRow
     std::wstring name;
     std::vector<std::pair<std::wstring, Uids>> groups;
     Names columns, sums, totals;
-    // Through the engine: the header row, and the storey of the first data row.
+    // Through the engine: the header row, and the categories of the rows in their order.
     Names headers;
+    Names categoryOrder;
 };
 
 template <typename Command> std::function<void(ox::OxDetailListTemplateBuilder*)> Apply()
@@ -100,7 +101,9 @@ const std::vector<PresetRow>& PresetRows()
          {L"所属楼层", L"混凝土强度等级", L"类别", L"族名称", L"类型名称", L"体积", L"数量"},
          {L"体积", L"数量"},
          {L"所属楼层", L"混凝土强度等级", L"类别"},
-         {L"所属楼层", L"混凝土强度等级", L"类别", L"族名称", L"类型名称", L"体积(m\u00B3)", L"数量"}},
+         {L"所属楼层", L"混凝土强度等级", L"类别", L"族名称", L"类型名称", L"体积(m\u00B3)", L"数量"},
+         {L"墙", L"梁", L"腋角", L"板", L"屋面", L"挑檐", L"柱", L"楼梯", L"组合楼梯", L"条形基础",
+          L"筏板基础", L"基础构件"}},
         {"doors and windows",
          Apply<ox::OxCreateDoorOrWindowDetailListCommand>(),
          L"门窗明细表",
@@ -108,7 +111,8 @@ const std::vector<PresetRow>& PresetRows()
          {L"类别", L"族名称", L"类型名称", L"宽度", L"高度", L"数量"},
          {L"数量"},
          {},
-         {L"类别", L"族名称", L"类型名称", L"宽度", L"高度", L"数量"}},
+         {L"类别", L"族名称", L"类型名称", L"宽度", L"高度", L"数量"},
+         {L"门", L"窗"}},
         {"formwork contact area",
          Apply<ox::OxCreateFormworkContactAreaDetailListCmd>(),
          L"模板接触面积明细表",
@@ -116,7 +120,8 @@ const std::vector<PresetRow>& PresetRows()
          {L"所属楼层", L"类别", L"二级类别", L"族名称", L"类型名称", L"模板接触面积"},
          {L"模板接触面积"},
          {L"所属楼层", L"类别"},
-         {L"所属楼层", L"类别", L"二级类别", L"族名称", L"类型名称", L"模板接触面积(m\u00B2)"}},
+         {L"所属楼层", L"类别", L"二级类别", L"族名称", L"类型名称", L"模板接触面积(m\u00B2)"},
+         {L"墙", L"梁", L"板", L"屋面", L"柱", L"楼梯"}},
     };
     return rows;
 }
@@ -280,6 +285,48 @@ TEST_F(PresetOnSampleBuildingTest, TheEngineGroupsSubtotalsAndTotalsAsThePresetS
 
         // A second list of the preset gets a name of its own.
         EXPECT_EQ(PresetBuilder(row)->GetName(), row.name + L"1");
+    }
+}
+
+// Within each run of the columns before "类别" (storey and grade), the categories come in the
+// order the preset lists them: doors before windows, walls before beams, foundations last.
+TEST_F(PresetOnSampleBuildingTest, CategoriesFollowThePresetsOrder)
+{
+    for (const PresetRow& row : PresetRows())
+    {
+        SCOPED_TRACE(row.label);
+        std::unique_ptr<ox::OxDetailListTemplateBuilder> opBuilder = PresetBuilder(row);
+        ASSERT_TRUE(opBuilder->UpdateTemplate());
+        const ox::IOxDetailListTable* pTable = detaillisttest::MakeTable(
+            *m_pDoc,
+            ox::DetailListUiUtils::GetDetailListTemplate(m_pDoc, opBuilder->GetDetailListTemplateId()));
+        ASSERT_NE(pTable, nullptr);
+        const detaillisttest::Grid grid = detaillisttest::ReadGrid(*pTable);
+        const auto category = static_cast<std::size_t>(
+            std::find(row.columns.begin(), row.columns.end(), L"类别") - row.columns.begin());
+        std::size_t lastRank = 0;
+        Names lastRun;
+        int stepsChecked = 0;
+        for (std::size_t r = 2; r + 1 < grid.size(); ++r)
+        {
+            const Names& cells = grid[r];
+            if (std::any_of(cells.begin(), cells.end(),
+                            [](const std::wstring& text)
+                            { return text.find(L"小计") != std::wstring::npos; }))
+                continue;
+            const auto found = std::find(row.categoryOrder.begin(), row.categoryOrder.end(), cells[category]);
+            ASSERT_NE(found, row.categoryOrder.end()) << "row " << r + 1;
+            const auto rank = static_cast<std::size_t>(found - row.categoryOrder.begin());
+            const Names run(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(category));
+            if (run == lastRun && r > 2)
+            {
+                EXPECT_GE(rank, lastRank) << "row " << r + 1;
+                stepsChecked += rank > lastRank;
+            }
+            lastRun = run;
+            lastRank = rank;
+        }
+        EXPECT_GT(stepsChecked, 0);
     }
 }
 

@@ -19,10 +19,14 @@
 #include "IOxDetailListTemplate.h"
 #include "IParameter.h"
 #include "IUserTransaction.h"
+#include "ModelFile.h"
+#include "OxStatisticalParametersUtils.h"
 #include "PexClientUtil.h"
 #include "RegisterSheetControls.h"
 #include "ScopedTranslations.h"
+#include "StatisticalParameterDefinitions.h"
 #include "UI/Command/OxCreateConstructionMachineryDetailListCommand.h"
+#include "UI/Command/OxCreateFixedDetailListCmdBase.h"
 #include "UI/Command/OxCreateTemporaryFacilityDetailListCommand.h"
 
 #include <QDir>
@@ -547,6 +551,92 @@ TEST_F(FixedListCommandTest, AFailureWritesNothingShowsNothingAndOnlyWarns)
         EXPECT_EQ(warnings.back(), c.warning);
         // The use is recorded before anything is tried.
         EXPECT_EQ(pex::PexClientUtil::GetRecordedActions().size(), 1u);
+    }
+}
+
+// A project document whose last element has this id, read from a model file: the ids after it,
+// up to the largest a model file holds, are all that is left for new elements.
+tolv::IDocument* DocumentWhoseLastIdIs(const std::string& lastId)
+{
+    const std::string wall = "{A0000002-1111-2222-0102-030405060708}";
+    const std::string model =
+        R"({"format":"oxmodel","formatVersion":2,"project":true,"categories":[{"uid":")" + wall +
+        R"(","name":"墙","parent":")" + wall + R"("}],"parameterDefinitions":[],"elements":[{"id":)" +
+        lastId + R"(,"kind":"instance","category":")" + wall + R"("}]})";
+    tolv::IDocument* pDoc = tolv::IDocumentManager::Get()->CreateDocument();
+    int version = 0;
+    std::wstring error;
+    EXPECT_TRUE(tolv::ModelFile::ReadText(model, L"model", pDoc, version, error))
+        << QString::fromStdWString(error).toStdString();
+    tolv::IDocumentManager::Get()->ActivateDocument(pDoc);
+    return pDoc;
+}
+
+const tolv::IParameterDefinition* NoDefinition()
+{
+    return nullptr;
+}
+
+// A list of one column whose second parameter the statistics library does not define.
+std::unique_ptr<ox::RilpCommandBase> ListWithAnUndefinedParameter()
+{
+    ox::OxFixedDetailListDefinition definition;
+    definition.templateName = L"模板";
+    definition.tableBaseName = L"明细表";
+    definition.getCategories = &ox::OxStatisticalParametersUtils::GetConstructionMachineryCategorys;
+    definition.parameters = {
+        {L"StatisticalName", ox::OxDetailListValueStorageTypes::Text, &GetParamDef_StatisticalName},
+        {L"Undefined", ox::OxDetailListValueStorageTypes::Text, &NoDefinition}};
+    definition.columns = {{L"", L"StatisticalName", ox::OxDetailListValueStorageTypes::Text, 1, 0}};
+    return std::make_unique<ox::OxCreateFixedDetailListCmdBase>(L"Test", definition);
+}
+
+// A document that takes no template, or the template but no table, and a parameter the
+// statistics library does not define: nothing stays, no viewer opens, a warning says which.
+TEST_F(FixedListCommandTest, AFailedCreationOrAnUndefinedParameterLeavesNothingAndShowsNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<std::unique_ptr<ox::RilpCommandBase>()> make;
+        // The last id of a document read for the case; empty for the test's document.
+        std::string lastId;
+        std::wstring warning;
+    };
+    const auto machinery = []
+    { return std::make_unique<ox::OxCreateConstructionMachineryDetailListCommand>(); };
+    const auto facilities = [] { return std::make_unique<ox::OxCreateTemporaryFacilityDetailListCommand>(); };
+    const Case cases[] = {
+        {"machinery without an id for the template", machinery, "9007199254740992", L"明细表模板创建失败"},
+        {"facilities without an id for the template", facilities, "9007199254740992", L"明细表模板创建失败"},
+        {"machinery with an id for the template only", machinery, "9007199254740991", L"明细表创建失败"},
+        {"facilities with an id for the template only", facilities, "9007199254740991", L"明细表创建失败"},
+        {"a parameter without definition", ListWithAnUndefinedParameter, "", L"参数定义为空: Undefined"},
+    };
+    CommitLog commits;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        tolv::IDocument* pDoc = c.lastId.empty() ? Doc() : DocumentWhoseLastIdIs(c.lastId);
+        commits.Watch(pDoc);
+        commits.Clear();
+        tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+        pex::PexClientUtil::ClearRecordedActions();
+        const std::size_t elementsBefore = pDoc->GetElementCount();
+        const std::unique_ptr<ox::RilpCommandBase> command = c.make();
+        EXPECT_FALSE(RunSeeingViewer(pDoc, [&]() { EXPECT_EQ(command->ExecuteCommand({}).get(), nullptr); }));
+        EXPECT_EQ(pDoc->GetElementCount(), elementsBefore);
+        EXPECT_TRUE(commits.Commits().empty());
+        EXPECT_FALSE(tolv::IUserTransaction::IsInUserTransaction(pDoc, nullptr));
+        const std::vector<std::wstring> warnings = WarningMessages();
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_EQ(warnings.back(), c.warning);
+        EXPECT_EQ(pex::PexClientUtil::GetRecordedActions().size(), 1u);
+        if (pDoc != Doc())
+        {
+            tolv::IDocumentManager::Get()->CloseDocument(pDoc);
+            tolv::IDocumentManager::Get()->ActivateDocument(Doc());
+        }
     }
 }
 

@@ -1,5 +1,7 @@
-// Rows grouped by storey or flow section follow the building, not the alphabet.
+// Rows grouped by storey or flow section follow the building, rows grouped by category the
+// template's categories, not the alphabet.
 
+#include "BuiltInCategoryUniIdentities.h"
 #include "BuiltInParameterUniIdentities.h"
 #include "DetailListTestModel.h"
 #include "DetailListTestTemplates.h"
@@ -20,10 +22,13 @@ namespace
 {
 using P = ox::BuiltInParameterUniIdentities;
 using S = ox::StrovinCategoryUniIdentities;
+using T = tolv::BuiltInCategoryUniIdentities;
 
 const ColumnSpec Storey{L"所属楼层", 4, P::PARAM_STOREY, false};
 const ColumnSpec Section{L"流水段", 4, {}, false};
 const ColumnSpec Count{L"数量", 2, {}, true};
+const ColumnSpec Category{L"类别", 4, {}, false};
+const ColumnSpec SubCategory{L"二级类别", 4, {}, false};
 
 // The first column of every data row, total row aside.
 std::vector<std::wstring> FirstColumn(const Grid& grid)
@@ -96,6 +101,58 @@ TEST(BuildingOrderTest, FlowSectionsFollowTheOrderTheirStoreysDefine)
     definition.columns = {Section, Count};
     const Grid grid = ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
     EXPECT_EQ(FirstColumn(grid), (std::vector<std::wstring>{L"一段", L"二段", L"三段", L"四段", L"后浇带"}));
+}
+
+struct CategoryCase
+{
+    const char* name;
+    std::vector<tolv::UniIdentity> listed;   // the template's categories, in its order
+    std::vector<tolv::UniIdentity> elements; // the elements' categories, in document order
+    ColumnSpec column;
+    std::vector<std::wstring> rows;
+};
+
+TEST(BuildingOrderTest, RowsByCategoryFollowTheTemplatesCategories)
+{
+    const CategoryCase cases[] = {
+        {"doors before windows, as the template lists them",
+         {T::BICU_NEW_DOOR, T::BICU_NEW_WINDOW},
+         {T::BICU_NEW_WINDOW, T::BICU_NEW_DOOR, T::BICU_NEW_WINDOW},
+         Category,
+         {L"门", L"窗"}},
+        {"the order chosen, whatever it is",
+         {T::BICU_NEW_WINDOW, T::BICU_NEW_DOOR},
+         {T::BICU_NEW_DOOR, T::BICU_NEW_WINDOW},
+         Category,
+         {L"窗", L"门"}},
+        {"a category stands where the first of its kinds is listed",
+         {S::BICU_FRAMED_BEAM, S::BICU_SHEAR_WALL, S::BICU_FRAMED_COLUMN, S::BICU_WALL_UNCATEGORY},
+         {S::BICU_FRAMED_COLUMN, S::BICU_WALL_UNCATEGORY, S::BICU_SHEAR_WALL, S::BICU_FRAMED_BEAM},
+         Category,
+         {L"梁", L"墙", L"柱"}},
+        {"sub-categories follow the template too",
+         {S::BICU_FRAMED_COLUMN, S::BICU_CONTRSTUCTIONAL_COLUMN},
+         {S::BICU_CONTRSTUCTIONAL_COLUMN, S::BICU_FRAMED_COLUMN},
+         SubCategory,
+         {L"框架柱", L"构造柱"}},
+        {"a category without a sub-category stands where it is listed",
+         {S::BICU_STAIR_STEP, T::BICU_NEW_STAIR, S::BICU_STAIR_PLATFORM},
+         {S::BICU_STAIR_PLATFORM, T::BICU_NEW_STAIR, S::BICU_STAIR_STEP},
+         SubCategory,
+         {L"梯段", L"", L"休息平台"}},
+    };
+    for (const CategoryCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DetailListTestModel model;
+        for (const tolv::UniIdentity& category : c.elements)
+            model.AddInstance(category, model.AddType(category, L"T"), tolv::ElementId::InvalidID, L"", {});
+        TemplateDefinition definition;
+        definition.categories = c.listed;
+        definition.columns = {c.column, Count};
+        const Grid grid = ReadGrid(*MakeTable(model.Doc(), WriteTemplate(model.Doc(), definition)));
+        EXPECT_EQ(FirstColumn(grid), c.rows);
+    }
 }
 
 TEST(BuildingOrderTest, TheSampleBuildingsConcreteListOpensWithTheFoundationStorey)

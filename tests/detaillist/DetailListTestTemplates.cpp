@@ -3,6 +3,7 @@
 #include "IDocument.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace detaillisttest
 {
@@ -14,6 +15,12 @@ bool IsGeneralField(const std::wstring& name)
     static const std::vector<std::wstring> names = {L"数量",   L"类别",     L"二级类别",
                                                     L"族名称", L"类型名称", L"流水段"};
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsFormula(const TemplateDefinition& definition, const std::wstring& name)
+{
+    return std::any_of(definition.formulas.begin(), definition.formulas.end(),
+                       [&](const auto& formula) { return formula.first == name; });
 }
 
 void AddLayout(ox::IOxDetailListTemplate& t, const TemplateDefinition& definition)
@@ -47,6 +54,7 @@ void AddLayout(ox::IOxDetailListTemplate& t, const TemplateDefinition& definitio
         const ColumnSpec& column = definition.columns[k - 1];
         cell.key = cell.text = column.name;
         cell.valueType = column.valueType;
+        cell.sourceKind = IsFormula(definition, column.name) ? 2 : 1;
         cell.sumFlag = column.summed ? 1 : 0;
         cell.firstColumn = cell.lastColumn = k;
         t.AddBodyCellInfo(cell, ignored);
@@ -64,6 +72,7 @@ void AddLayout(ox::IOxDetailListTemplate& t, const TemplateDefinition& definitio
             continue;
         cell.key = definition.columns[k - 1].name;
         cell.valueType = definition.columns[k - 1].valueType;
+        cell.sourceKind = IsFormula(definition, cell.key) ? 2 : 1;
         cell.sumFlag = 1;
         cell.firstColumn = cell.lastColumn = k;
         t.AddTotalCellInfo(cell, ignored);
@@ -88,10 +97,12 @@ ox::IOxDetailListTemplate* WriteTemplate(tolv::IDocument& document, const Templa
     {
         t->AddCategory(category);
         for (const ColumnSpec& column : definition.columns)
-            if (!IsGeneralField(column.name))
+            if (!IsGeneralField(column.name) && !IsFormula(definition, column.name))
                 t->AddCategoryParameter(category, category, column.name,
                                         column.uid.IsValid() ? column.valueType : 0, column.uid);
     }
+    for (const auto& [name, expression] : definition.formulas)
+        t->AddFormulaParameter(name, 3, expression);
     for (const ColumnSpec& column : definition.columns)
         if (column.name != L"序号" && !column.summed)
             t->AddGroupParameter(column.name);
@@ -130,6 +141,17 @@ Grid ReadGrid(const ox::IOxDetailListTable& table)
             cell.text;
     }
     return grid;
+}
+
+long long ShownHundredths(const std::wstring& text)
+{
+    return text.empty() ? 0 : std::llround(std::stod(text) * 100.0);
+}
+
+void ShownSum::Add(const std::wstring& number, const std::wstring& countText)
+{
+    hundredths += ShownHundredths(number);
+    count += std::stoll(countText);
 }
 
 } // namespace detaillisttest

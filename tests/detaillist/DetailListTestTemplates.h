@@ -6,6 +6,7 @@
 #include "UniIdentity.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolv
@@ -36,6 +37,8 @@ struct TemplateDefinition
     int scopeType = 0;
     std::wstring scopeSetting;
     std::vector<tolv::ElementId> picked;
+    // Formula parameters (name, expression); a column of a formula's name shows it.
+    std::vector<std::pair<std::wstring, std::wstring>> formulas;
 };
 
 // Writes the configuration into a new template the way the configuration dialog does: the
@@ -49,5 +52,17 @@ ox::IOxDetailListTable* MakeTable(tolv::IDocument& document, ox::IOxDetailListTe
 // The table's texts: grid[r-1][c-1] is the text of the cell that starts at row r, column c.
 using Grid = std::vector<std::vector<std::wstring>>;
 Grid ReadGrid(const ox::IOxDetailListTable& table);
+
+// The value a number cell shows, in hundredths, as a surveyor adds it up; 0 for an empty cell.
+long long ShownHundredths(const std::wstring& text);
+
+// Rows added up by hand: what a number column shows, in hundredths, and a count column.
+struct ShownSum
+{
+    long long hundredths = 0;
+    long long count = 0;
+
+    void Add(const std::wstring& number, const std::wstring& countText);
+};
 
 } // namespace detaillisttest

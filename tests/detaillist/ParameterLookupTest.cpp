@@ -106,7 +106,7 @@ TEST(ParameterLookupTest, GenericElementsOfTheChosenCategoryCountWithTheirOwnPar
 
 // What a type gives its instances is kept per type and category: one type's instances in two
 // categories, interleaved, each show their own category and what the type gives it (rows in
-// the order of the columns).
+// the order of the columns, the categories in the template's).
 TEST(ParameterLookupTest, OneTypesInstancesInTwoCategoriesShowEachTheirOwn)
 {
     DetailListTestModel model;
@@ -119,10 +119,10 @@ TEST(ParameterLookupTest, OneTypesInstancesInTwoCategoriesShowEachTheirOwn)
     const Grid grid = UnmergedList(model, {T::BICU_NEW_DOOR, T::BICU_NEW_WINDOW},
                                    {{L"类别", 4, {}, false}, TypeName, Width});
     ASSERT_EQ(grid.size(), 6u);
-    EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"窗", L"M1021", L"900.00"}));
-    EXPECT_EQ(grid[3], (std::vector<std::wstring>{L"窗", L"M1021", L"1500.00"}));
-    EXPECT_EQ(grid[4], (std::vector<std::wstring>{L"门", L"M1021", L"900.00"}));
-    EXPECT_EQ(grid[5], (std::vector<std::wstring>{L"门", L"M1021", L"900.00"}));
+    EXPECT_EQ(grid[2], (std::vector<std::wstring>{L"门", L"M1021", L"900.00"}));
+    EXPECT_EQ(grid[3], (std::vector<std::wstring>{L"门", L"M1021", L"900.00"}));
+    EXPECT_EQ(grid[4], (std::vector<std::wstring>{L"窗", L"M1021", L"900.00"}));
+    EXPECT_EQ(grid[5], (std::vector<std::wstring>{L"窗", L"M1021", L"1500.00"}));
 }
 
 // Parameters are matched by their definition once per update: an element with two

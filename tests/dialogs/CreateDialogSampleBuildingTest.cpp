@@ -163,16 +163,16 @@ protected:
         EXPECT_EQ(grid[1][2].rfind(L"体积", 0), 0u);
         EXPECT_EQ(grid[1][3], L"数量");
         std::map<Key, Sums> seen;
-        Sums run, all;
+        detaillisttest::ShownSum run, all;
         std::wstring runCategory;
         for (std::size_t r = 2; r + 1 < grid.size(); ++r)
         {
             const std::vector<std::wstring>& row = grid[r];
             if (!runCategory.empty() && row[0] == runCategory + L" 小计")
             {
-                ExpectSums(row, run, "subtotal in row " + std::to_string(r + 1));
+                ExpectShown(row, run, "subtotal in row " + std::to_string(r + 1));
                 runCategory.clear();
-                run = Sums();
+                run = detaillisttest::ShownSum();
                 continue;
             }
             EXPECT_TRUE(runCategory.empty() || runCategory == row[0]) << "row " << r + 1;
@@ -186,16 +186,21 @@ protected:
             }
             ExpectSums(row, found->second, "row " + std::to_string(r + 1));
             seen.insert(*found);
-            for (Sums* pSums : {&run, &all})
-            {
-                pSums->volume += found->second.volume;
-                pSums->count += found->second.count;
-            }
+            run.Add(row[2], row[3]);
+            all.Add(row[2], row[3]);
         }
         EXPECT_TRUE(runCategory.empty()) << "the last run has no subtotal";
         EXPECT_EQ(seen.size(), expected.size());
         EXPECT_EQ(grid.back()[0], L"合计");
-        ExpectSums(grid.back(), all, "total");
+        ExpectShown(grid.back(), all, "total");
+    }
+
+    // Subtotals and the total add up what their rows show, to the cent.
+    static void ExpectShown(const std::vector<std::wstring>& row, const detaillisttest::ShownSum& shown,
+                            const std::string& where)
+    {
+        EXPECT_EQ(detaillisttest::ShownHundredths(row[2]), shown.hundredths) << where;
+        EXPECT_EQ(row[3], std::to_wstring(shown.count)) << where;
     }
 
     static void ExpectSums(const std::vector<std::wstring>& row, const Sums& sums, const std::string& where)

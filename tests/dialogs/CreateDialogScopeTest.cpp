@@ -7,6 +7,7 @@
 #include "ICommandManager.h"
 #include "IDocument.h"
 #include "IDocumentManager.h"
+#include "IGraphicsNodeReference.h"
 #include "IOxDetailListTemplate.h"
 #include "IPickFilter.h"
 #include "IPickerProvider.h"
@@ -19,6 +20,7 @@
 #include "ModalDialogDriver.h"
 #include "OxDetailListUiUtils.h"
 #include "OxUiLockRegistry.h"
+#include "OxUiPanelType.h"
 #include "ScriptedDialogProvider.h"
 #include "ScriptedPickerProvider.h"
 #include "StrovinCategoryUniIdentities.h"
@@ -275,6 +277,67 @@ TEST_F(ScopeTest, OnlyElementsOfTheChosenCategoriesCanBePicked)
     Child<QRadioButton>("radioButton_selection").click();
     EXPECT_EQ(allowed, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(Picked(), (Ids{m_wall1, m_wall2}));
+}
+
+// The filter answers alike for an element and for a node of it, as the host's picker may ask
+// either: only a chosen category passes, not another sub-category of the same top category.
+TEST_F(ScopeTest, TheFilterAdmitsAnElementOrItsNodeOnlyOfAChosenCategory)
+{
+    const tolv::ElementId otherWall =
+        m_document.AddInstance(S::BICU_WALL_UNCATEGORY, tolv::ElementId::InvalidID, {});
+    const struct
+    {
+        const char* name;
+        tolv::ElementId id;
+        bool admitted;
+    } cases[] = {{"a chosen shear wall", m_wall1, true},
+                 {"a column", m_column, false},
+                 {"an uncategorised wall", otherWall, false},
+                 {"an id no element has", tolv::ElementId(987654), false}};
+    CommandRecorder reopen(L"oxCreateDetailListConfigDialog");
+    StepPicker picker;
+    picker.Queue(
+        [&](tolv::IPickFilter* pFilter)
+        {
+            for (const auto& c : cases)
+            {
+                SCOPED_TRACE(c.name);
+                EXPECT_EQ(pFilter->AllowElement(c.id), c.admitted);
+                EXPECT_EQ(pFilter->AllowGraphicsNode(*tolv::IGraphicsNodeReference::Create(c.id)),
+                          c.admitted);
+            }
+            return tolv::IPickerProvider::Outcome{InteractivePicker::Finished, {m_wall1}};
+        });
+    Open();
+    Child<QRadioButton>("radioButton_selection").click();
+    EXPECT_EQ(Picked(), Ids{m_wall1});
+}
+
+// While picking, exactly the host's output, tool bar, property and model-view panels, its
+// ribbons and its model views but the UI view are locked, each once.
+TEST_F(ScopeTest, PickingLocksThePanelsTheRibbonsAndTheModelViewsOnce)
+{
+    const int parts[] = {ox::OxUiPanelType_ModelView,
+                         ox::OxUiPanelType_Property,
+                         ox::OxUiPanelType_Output,
+                         ox::OxUiPanelType_StatusBar,
+                         ox::OxUiPanelType_ToolBar,
+                         ox::OxUiLockRegistry::kRibbons,
+                         ox::OxUiLockRegistry::kModelViewsExceptUiView};
+    std::vector<int> depths;
+    CommandRecorder reopen(L"oxCreateDetailListConfigDialog");
+    StepPicker picker;
+    picker.Queue(
+        [&](tolv::IPickFilter*)
+        {
+            for (int part : parts)
+                depths.push_back(ox::OxUiLockRegistry::Get()->GetLockDepth(part));
+            return tolv::IPickerProvider::Outcome{InteractivePicker::Finished, {m_wall1}};
+        });
+    Open();
+    Child<QRadioButton>("radioButton_selection").click();
+    EXPECT_EQ(depths, (std::vector<int>{1, 1, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(LockDepth(), 0);
 }
 
 TEST_F(ScopeTest, ACancelledPickResumedInThePromptPicksAgain)

@@ -179,6 +179,12 @@ void ClickCategory(QTreeWidget& tree, const std::string& step)
 {
     QTreeWidgetItem* pItem = FindItem(tree, QString::fromStdString(step.substr(1)));
     ASSERT_NE(pItem, nullptr) << step;
+    if (step[0] == '~')
+    {
+        tree.setCurrentItem(pItem);
+        QTest::keyClick(&tree, Qt::Key_Space);
+        return;
+    }
     if (step[0] == '+')
         pItem->setCheckState(0, pItem->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     emit tree.itemClicked(pItem, 0);

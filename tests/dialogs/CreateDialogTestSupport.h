@@ -85,7 +85,8 @@ std::string TreeTexts(const QTreeWidget& tree);
 // The first item of that text in tree order; "parent/text" names the one under that parent.
 QTreeWidgetItem* FindItem(QTreeWidget& tree, const QString& path);
 // "+name" clicks the category box of that item (Qt toggles it, then reports the click);
-// "=name" clicks beside the box. "parent/name" names the item of that name under that parent.
+// "=name" clicks beside the box; "~name" makes the item current and presses Space, which toggles
+// the box from the keyboard. "parent/name" names the item of that name under that parent.
 void ClickCategory(QTreeWidget& tree, const std::string& step);
 // Double-clicks the item of that text in the tree, as a user does.
 void DoubleClickItem(QTreeWidget& tree, const QString& text);

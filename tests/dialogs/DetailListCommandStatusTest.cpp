@@ -30,6 +30,8 @@ enum class AppState
 {
     NoDocument,
     Document,
+    // Open and writable, but no project (a family, say).
+    NotProjectDocument,
     ReadOnlyDocument,
     DocumentInEditMode,
 };
@@ -54,7 +56,7 @@ struct CommandRow
     const wchar_t* commandId;
     std::function<std::unique_ptr<ox::RilpCommandBase>()> make;
     bool recordedInJournal;
-    Answers noDocument, document, readOnlyDocument, editMode;
+    Answers noDocument, document, notProjectDocument, readOnlyDocument, editMode;
 };
 
 const CommandRow CommandRows[] = {
@@ -64,12 +66,14 @@ const CommandRow CommandRows[] = {
      {false, true, true},
      {true, true, true},
      {false, true, true},
+     {false, true, true},
      {false, true, true}},
     {L"OxDetailListExportSelectedElementParams",
      [] { return std::make_unique<ox::OxDetailListExportSelectedElementParamsCmd>(); },
      true,
      {false, true, false},
      {true, true, false},
+     {false, true, false},
      {false, true, false},
      {false, true, false}},
     {L"OxCreatCivilConstructionDetailListCommand",
@@ -78,12 +82,14 @@ const CommandRow CommandRows[] = {
      {false, true, true},
      {true, true, true},
      {false, true, true},
+     {false, true, true},
      {true, true, true}},
     {L"OxConstructionMachineryDetailListCommand",
      [] { return std::make_unique<ox::OxCreateConstructionMachineryDetailListCommand>(); },
      true,
      {false, true, true},
      {true, true, true},
+     {false, true, true},
      {false, true, true},
      {false, true, true}},
     {L"OxCreatCustomizeDetailListCommand",
@@ -92,11 +98,13 @@ const CommandRow CommandRows[] = {
      {false, true, true},
      {true, true, true},
      {false, true, true},
+     {false, true, true},
      {false, true, true}},
     {L"oxCreateDetailListConfigDialog",
      [] { return std::make_unique<ox::OxCreateDetailListConfigDialogCmdBase>(); },
      false,
      {false, true, true},
+     {true, true, true},
      {true, true, true},
      {false, true, true},
      {true, true, true}},
@@ -106,11 +114,13 @@ const CommandRow CommandRows[] = {
      {true, true, true},
      {true, true, true},
      {true, true, true},
+     {true, true, true},
      {true, true, true}},
     {L"OxCreatDoorAndWindowDetailListCommand",
      [] { return std::make_unique<ox::OxCreateDoorOrWindowDetailListCommand>(); },
      false,
      {false, true, true},
+     {true, true, true},
      {true, true, true},
      {false, true, true},
      {true, true, true}},
@@ -120,6 +130,7 @@ const CommandRow CommandRows[] = {
      {false, true, true},
      {true, true, true},
      {false, true, true},
+     {false, true, true},
      {true, true, true}},
     {L"OxCreatTemporaryFacilityDetailListCommand",
      [] { return std::make_unique<ox::OxCreateTemporaryFacilityDetailListCommand>(); },
@@ -127,11 +138,13 @@ const CommandRow CommandRows[] = {
      {false, true, true},
      {true, true, true},
      {false, true, true},
+     {false, true, true},
      {false, true, true}},
     {L"oxExportDetailList",
      [] { return std::make_unique<ox::OxExportDetailListCmd>(); },
      true,
      {false, true, false},
+     {true, true, false},
      {true, true, false},
      {false, true, false},
      {true, true, false}},
@@ -139,6 +152,7 @@ const CommandRow CommandRows[] = {
      [] { return std::make_unique<ox::OxRemoveDetailListCmd>(); },
      false,
      {false, true, false},
+     {true, true, false},
      {true, true, false},
      {false, true, false},
      {true, true, false}},
@@ -151,6 +165,7 @@ Answers AnswersIn(AppState state, const ox::RilpCommandBase& command)
     {
         document = std::make_unique<interactiontest::OpenDocument>();
         document->Activate();
+        document->Get()->SetProjectDocument(state != AppState::NotProjectDocument);
         document->Get()->SetReadOnly(state == AppState::ReadOnlyDocument);
     }
     ox::CmdStatusUtils::SetInEditMode(state == AppState::DocumentInEditMode);
@@ -170,6 +185,7 @@ TEST(DetailListCommandStatusTest, AnswersInEachState)
         EXPECT_EQ(command->IsRecordedInJournal(), row.recordedInJournal);
         EXPECT_EQ(AnswersIn(AppState::NoDocument, *command), row.noDocument);
         EXPECT_EQ(AnswersIn(AppState::Document, *command), row.document);
+        EXPECT_EQ(AnswersIn(AppState::NotProjectDocument, *command), row.notProjectDocument);
         EXPECT_EQ(AnswersIn(AppState::ReadOnlyDocument, *command), row.readOnlyDocument);
         EXPECT_EQ(AnswersIn(AppState::DocumentInEditMode, *command), row.editMode);
     }

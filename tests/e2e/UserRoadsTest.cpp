@@ -10,16 +10,19 @@
 #include "IDocument.h"
 #include "IElement.h"
 #include "IElementBasicInformation.h"
+#include "IElementParameters.h"
 #include "IExternalObject.h"
 #include "IGenericElement.h"
 #include "IInstance.h"
 #include "ILevel.h"
 #include "IOxDetailListTable.h"
 #include "IOxDetailListTemplate.h"
+#include "IParameter.h"
 #include "ISelection.h"
 #include "IUserTransaction.h"
 #include "JournalUtils.h"
 #include "OxCommandMenu.h"
+#include "OxElementTreeModel.h"
 #include "OxElementView.h"
 #include "OxHostMainWindow.h"
 #include "OxHostSession.h"
@@ -43,14 +46,17 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -166,6 +172,16 @@ int TotalCount(const std::vector<QStringList>& texts)
         if (countColumn >= 0 && row.value(0) == QStringLiteral("合计"))
             return row.value(countColumn).toInt();
     return -1;
+}
+
+// The value of the total row ("合计") in the column whose header is `header`; NaN without one.
+double TotalOf(const std::vector<QStringList>& texts, const QString& header)
+{
+    const int column = texts.size() < 2 ? -1 : texts[1].indexOf(header);
+    for (const QStringList& row : texts)
+        if (column >= 0 && row.value(0) == QStringLiteral("合计"))
+            return row.value(column).toDouble();
+    return std::nan("");
 }
 
 // The texts one row a line, for a failure message.
@@ -476,6 +492,70 @@ TEST_F(UserRoads, AListFromScratchOverOneStoreyFollowsAChangeOfTheModelAndReopen
     ExpectViewerShows(updated, *pTable);
 }
 
+// A formwork list from the menu: the data library's pre-update event reaches the module's
+// handler as the table is made and again at the viewer's update, and the table shows the areas
+// computed then, in place of the zeros the model stores.
+TEST_F(UserRoads, AFormworkListShowsTheContactAreasComputedAsItsTableIsMadeAndUpdated)
+{
+    const tolv::UniIdentity& contactArea = ox::BuiltInParameterUniIdentities::PARAM_FORMWORK_CONTACT_AREA;
+    const auto storedArea = [&](const tolv::IElement& element)
+    {
+        const tolv::OwnerPtr<tolv::IParameter> opArea =
+            element.GetElementParameters()->GetParameterByUid(contactArea);
+        return opArea ? opArea->GetValueAsDouble() : 0.0;
+    };
+    // A slab of 6 m by 6 m, whose contact area is its own area.
+    tolv::IElement* pSlab = nullptr;
+    for (tolv::IElement* pElement : Doc()->GetAllElements())
+        if (pElement->GetBasicInformation()->GetName() == L"B-120-30")
+            pSlab = pElement;
+    ASSERT_NE(pSlab, nullptr);
+    ASSERT_EQ(storedArea(*pSlab), 0.0);
+    // What the list's elements hold, as the total row should add it up.
+    const auto heldTotal = [&]()
+    {
+        double total = 0.0;
+        CountInstances(*TemplateOf(*Tables().back()),
+                       [&](const tolv::IElement& element)
+                       {
+                           total += storedArea(element);
+                           return true;
+                       });
+        return total;
+    };
+    const QString header = QString::fromWCharArray(L"模板接触面积(m\u00B2)");
+    std::vector<QStringList> made, updated;
+    double slabMade = 0.0, heldMade = 0.0, heldUpdated = 0.0;
+    Walk({OnModal("create dialog of the formwork preset",
+                  [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
+          OnModal("viewer",
+                  [&](QWidget* pViewer)
+                  {
+                      made = e2e::SheetTexts(pViewer);
+                      slabMade = storedArea(*pSlab);
+                      heldMade = heldTotal();
+                      tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
+                          tolv::IUserTransaction::Create(Doc(), L"改板", true);
+                      tolv::OwnerPtr<tolv::IParameter> opArea =
+                          pSlab->GetElementParameters()->GetParameterByUid(
+                              ox::BuiltInParameterUniIdentities::PARAM_AREA);
+                      opArea->SetValueAsDouble(40.4);
+                      pSlab->GetElementParameters()->SetParameterById(opArea.get(), nullptr);
+                      opTransaction->Commit();
+                      Click(pViewer, UpdateButton);
+                      updated = e2e::SheetTexts(pViewer);
+                      heldUpdated = heldTotal();
+                      pViewer->close();
+                  })},
+         []() { RunFromMenu(L"OxCreatFormworkContactAreaDetailListCmd"); });
+    EXPECT_EQ(slabMade, 36.0);
+    EXPECT_EQ(storedArea(*pSlab), 40.0);
+    EXPECT_GT(heldMade, 36.0);
+    EXPECT_DOUBLE_EQ(TotalOf(made, header), heldMade) << Dump(made);
+    EXPECT_DOUBLE_EQ(heldUpdated, heldMade + 4.0);
+    EXPECT_DOUBLE_EQ(TotalOf(updated, header), heldUpdated) << Dump(updated);
+}
+
 TEST_F(UserRoads, AFlowSectionAndAPickedSelectionScopeTheirLists)
 {
     std::pair<std::wstring, std::wstring> section;
@@ -515,12 +595,22 @@ TEST_F(UserRoads, AFlowSectionAndAPickedSelectionScopeTheirLists)
     {
         // The first three elements the pick admits, selected in the element view, then done.
         ox::OxElementView* pView = Window()->GetElementView();
-        for (QTreeWidgetItemIterator it(pView->GetTreeWidget()); *it && picked.size() < 3; ++it)
-            if (!(*it)->isDisabled() && (*it)->childCount() == 0)
+        QTreeView* pTree = pView->GetTreeView();
+        const QAbstractItemModel* pModel = pTree->model();
+        for (int category = 0; category < pModel->rowCount() && picked.size() < 3; ++category)
+        {
+            const QModelIndex parent = pModel->index(category, 0);
+            for (int row = 0; row < pModel->rowCount(parent) && picked.size() < 3; ++row)
             {
-                (*it)->setSelected(true);
-                picked.insert(tolv::ElementId((*it)->data(0, Qt::UserRole + 1).toLongLong()));
+                const QModelIndex element = pModel->index(row, 0, parent);
+                if (!(element.flags() & Qt::ItemIsEnabled))
+                    continue;
+                pTree->selectionModel()->select(element,
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                picked.insert(
+                    tolv::ElementId(element.data(ox::OxElementTreeModel::ElementIdRole).toLongLong()));
             }
+        }
         Click(pView, "pickFinishButton");
     };
     Walk({OnModal("create dialog",
@@ -659,6 +749,57 @@ TEST_F(UserRoads, ListsSavedWithTheModelAreFoundAgainWhenItIsReopened)
     ExpectViewerShows(shown, *TableNamed(before.begin()->first));
 }
 
+// Widths no control takes, as a damaged or foreign model file may hold them: the list still
+// opens from the panel as stored, shows and exports.
+TEST_F(UserRoads, AListWhoseStoredWidthsNoControlTakesIsShownAndExported)
+{
+    MakeFixedList(L"OxConstructionMachineryDetailListCommand");
+    ASSERT_EQ(Tables().size(), 1u);
+    const std::wstring name = Tables().front()->GetName();
+    const QString path = PathIn("列宽.oxmodel");
+    m_dialogs.QueueSaveFilePath(path.toStdWString());
+    ASSERT_TRUE(Window()->SaveModelAs());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString model = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression widths(QStringLiteral("\"columnWidths\"\\s*:\\s*\\[[^\\]]*\\]"));
+    ASSERT_EQ(model.count(widths), 1);
+    model.replace(widths, QStringLiteral("\"columnWidths\":[1e12,-5e9,3e9]"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(model.toUtf8());
+    file.close();
+    ASSERT_TRUE(Window()->OpenModel(path));
+    QCoreApplication::processEvents();
+    ASSERT_NE(PanelItem(name), nullptr);
+
+    const QString exported = PathIn("列宽.xls");
+    std::vector<QStringList> shown;
+    Walk({OnModal("viewer of the list with damaged widths",
+                  [&](QWidget* pViewer)
+                  {
+                      shown = e2e::SheetTexts(pViewer);
+                      e2e::Grab(pViewer, "viewer_damaged_widths.png");
+                      ExportFromViewer(pViewer, exported);
+                      pViewer->close();
+                  })},
+         [&]() { DoubleClick(*PanelTree(), PanelItem(name)); });
+    ExpectViewerShows(shown, *TableNamed(name));
+    ExpectFileHolds(exported, *TableNamed(name));
+    const QJsonObject written = xlsreadback::ReadSheets(exported).first().toObject();
+    const QJsonObject columns = written.value(QStringLiteral("widths")).toObject();
+    // The widest the control takes, then the best fit of the column, which holds its texts.
+    EXPECT_GT(columns.value(QStringLiteral("0")).toInt(), columns.value(QStringLiteral("1")).toInt());
+    EXPECT_EQ(columns.value(QStringLiteral("0")).toInt(), columns.value(QStringLiteral("2")).toInt());
+    EXPECT_GT(columns.value(QStringLiteral("1")).toInt(), 0);
+    const std::vector<std::wstring> warnings = WarningMessages();
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find(L"第1列的列宽1e+12超出控件的范围"), std::wstring::npos);
+    EXPECT_NE(warnings[1].find(L"第2列的列宽-5e+09无效"), std::wstring::npos);
+    EXPECT_NE(warnings[2].find(L"第3列的列宽3e+09超出控件的范围"), std::wstring::npos);
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+}
+
 TEST_F(UserRoads, AConfigurationExportedFromOneListIsImportedIntoTheNextOneAlike)
 {
     const QString file = PathIn("明细表配置.xml");
@@ -761,21 +902,20 @@ TEST_F(UserRoads, TheTwoParameterExportsWriteTheWholeCatalogueAndTheSelectedCate
     ExpectOnlyInstancesNamed(whole, *Doc());
 
     // A door selected in the element view.
-    QTreeWidget* pElements = Window()->GetElementView()->GetTreeWidget();
-    QTreeWidgetItem* pDoor = nullptr;
-    for (QTreeWidgetItemIterator it(pElements); *it && !pDoor; ++it)
-        if ((*it)->text(0).startsWith("M0921"))
-            pDoor = *it;
-    ASSERT_NE(pDoor, nullptr);
+    QTreeView* pElements = Window()->GetElementView()->GetTreeView();
+    const QModelIndexList doors =
+        pElements->model()->match(pElements->model()->index(0, 0), Qt::DisplayRole, "M0921", 1,
+                                  Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_FALSE(doors.isEmpty());
     pElements->clearSelection();
-    pDoor->setSelected(true);
+    pElements->selectionModel()->select(doors.first(),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QString selectedPath = PathIn("选中构件参数.xml");
     m_dialogs.QueueSaveFilePath(selectedPath.toStdWString());
     Walk({}, []() { RunFromMenu(L"OxDetailListExportSelectedElementParams"); });
-    // The category is written under each group that lists it.
+    // The door's category, once.
     const ParameterExport selected = ReadParameterExport(selectedPath);
-    EXPECT_FALSE(selected.categories.isEmpty());
-    EXPECT_EQ(selected.categories.count(QStringLiteral("门")), selected.categories.size());
+    EXPECT_EQ(selected.categories, QStringList{QStringLiteral("门")});
     ExpectOnlyInstancesNamed(selected, *Doc());
 }
 
@@ -786,6 +926,8 @@ enum class MenuState
     NoLists,
     // A door-and-window list selected in the model-view panel and a door in the element view.
     ListSelected,
+    // The same with a construction-machinery list, which is made in code, not in the dialog.
+    FixedListSelected,
 };
 
 struct MenuEntry
@@ -793,24 +935,24 @@ struct MenuEntry
     const wchar_t* commandId;
     const char* label;
     // Enabled in each state, in the order of MenuState.
-    bool enabled[3];
+    bool enabled[4];
 };
 
 TEST_F(UserRoads, EachEnabledEntryOfTheCommandMenuDoesWhatItsLabelSays)
 {
     const MenuEntry entries[] = {
-        {L"OxCreatCivilConstructionDetailListCommand", "混凝土工程量明细表", {false, true, true}},
-        {L"OxCreatDoorAndWindowDetailListCommand", "门窗明细表", {false, true, true}},
-        {L"OxCreatFormworkContactAreaDetailListCmd", "模板接触面积明细表", {false, true, true}},
-        {L"OxConstructionMachineryDetailListCommand", "施工机械明细表", {false, true, true}},
-        {L"OxCreatTemporaryFacilityDetailListCommand", "临建设施明细表", {false, true, true}},
-        {L"OxCreatCustomizeDetailListCommand", "自定义明细表", {false, true, true}},
-        {L"oxCreateDetailListDisplayDialog", "显示明细表", {false, false, true}},
-        {L"oxCreateDetailListConfigDialog", "明细表设置", {false, false, true}},
-        {L"oxExportDetailList", "导出明细表", {false, false, true}},
-        {L"oxRemoveDetailList", "删除明细表", {false, false, true}},
-        {L"OxDetailListExportParams", "导出类别参数", {false, true, true}},
-        {L"OxDetailListExportSelectedElementParams", "导出选中构件参数", {false, false, true}},
+        {L"OxCreatCivilConstructionDetailListCommand", "混凝土工程量明细表", {false, true, true, true}},
+        {L"OxCreatDoorAndWindowDetailListCommand", "门窗明细表", {false, true, true, true}},
+        {L"OxCreatFormworkContactAreaDetailListCmd", "模板接触面积明细表", {false, true, true, true}},
+        {L"OxConstructionMachineryDetailListCommand", "施工机械明细表", {false, true, true, true}},
+        {L"OxCreatTemporaryFacilityDetailListCommand", "临建设施明细表", {false, true, true, true}},
+        {L"OxCreatCustomizeDetailListCommand", "自定义明细表", {false, true, true, true}},
+        {L"oxCreateDetailListDisplayDialog", "显示明细表", {false, false, true, true}},
+        {L"oxCreateDetailListConfigDialog", "明细表设置", {false, false, true, false}},
+        {L"oxExportDetailList", "导出明细表", {false, false, true, true}},
+        {L"oxRemoveDetailList", "删除明细表", {false, false, true, true}},
+        {L"OxDetailListExportParams", "导出类别参数", {false, true, true, true}},
+        {L"OxDetailListExportSelectedElementParams", "导出选中构件参数", {false, false, true, true}},
     };
     std::wstring listName;
     const auto enter = [&](MenuState state)
@@ -822,10 +964,14 @@ TEST_F(UserRoads, EachEnabledEntryOfTheCommandMenuDoesWhatItsLabelSays)
         ASSERT_TRUE(Window()->OpenModel(QString::fromUtf8(OX_SAMPLE_MODEL)));
         if (state == MenuState::NoLists)
             return;
-        Walk({OnModal("create dialog of the door-and-window list",
-                      [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
-              OnModal("its viewer", [](QWidget* pViewer) { pViewer->close(); })},
-             []() { RunFromMenu(L"OxCreatDoorAndWindowDetailListCommand"); });
+        if (state == MenuState::FixedListSelected)
+            Walk({OnModal("viewer of the machinery list", [](QWidget* pViewer) { pViewer->close(); })},
+                 []() { RunFromMenu(L"OxConstructionMachineryDetailListCommand"); });
+        else
+            Walk({OnModal("create dialog of the door-and-window list",
+                          [](QWidget* pDialog) { Click(pDialog, "okButton"); }),
+                  OnModal("its viewer", [](QWidget* pViewer) { pViewer->close(); })},
+                 []() { RunFromMenu(L"OxCreatDoorAndWindowDetailListCommand"); });
         ASSERT_EQ(Tables().size(), 1u);
         listName = Tables().front()->GetName();
         QCoreApplication::processEvents();
@@ -965,7 +1111,8 @@ TEST_F(UserRoads, EachEnabledEntryOfTheCommandMenuDoesWhatItsLabelSays)
         {L"OxDetailListExportSelectedElementParams", exportsTheParameters},
     };
 
-    for (const MenuState state : {MenuState::NoDocument, MenuState::NoLists, MenuState::ListSelected})
+    for (const MenuState state :
+         {MenuState::NoDocument, MenuState::NoLists, MenuState::ListSelected, MenuState::FixedListSelected})
         for (const MenuEntry& entry : entries)
         {
             SCOPED_TRACE(QString("state %1, %2").arg(static_cast<int>(state)).arg(entry.label).toStdString());

@@ -23,6 +23,18 @@
 namespace interactiontest
 {
 
+namespace
+{
+// As the document's library gives it; a category without one is its own.
+tolv::UniIdentity TopCategoryOf(const tolv::IDocument* document, const tolv::UniIdentity& categoryUid)
+{
+    const tolv::ICategoryLibrary* pLibrary = document ? tolv::ICategoryLibrary::Get(document) : nullptr;
+    const tolv::UniIdentity top =
+        pLibrary ? pLibrary->GetTopCategoryUid(categoryUid) : tolv::UniIdentity::InvalidUid;
+    return top.IsValid() ? top : categoryUid;
+}
+} // namespace
+
 ox::OxDetailListParamInfo Info(const std::wstring& name, ox::OxDetailListValueStorageType valueType)
 {
     return ox::OxDetailListParamInfo(name, valueType, tolv::UniIdentity::InvalidUid, false, false, L"");
@@ -105,7 +117,7 @@ FakeCatalogue::GetCategoryInfosByGroupName(const std::wstring& groupName) const
 
 std::vector<ox::OxDetailListParamInfo>
 FakeCatalogue::GetParamInfosByCategory(const tolv::IDocument* document, const tolv::UniIdentity& categoryUid,
-                                       bool) const
+                                       bool includeTopCategory) const
 {
     m_askedDocuments.push_back(document);
     std::vector<ox::OxDetailListParamInfo> params;
@@ -115,13 +127,26 @@ FakeCatalogue::GetParamInfosByCategory(const tolv::IDocument* document, const to
     const auto forDocument = m_documentParams.find({document, categoryUid});
     if (forDocument != m_documentParams.end())
         params.insert(params.end(), forDocument->second.begin(), forDocument->second.end());
+    const tolv::UniIdentity top = TopCategoryOf(document, categoryUid);
+    const auto ofTop = m_params.find(top);
+    if (!includeTopCategory || top == categoryUid || ofTop == m_params.end())
+        return params;
+    for (const ox::OxDetailListParamInfo& param : ofTop->second)
+        if (std::none_of(params.begin(), params.end(),
+                         [&param](const ox::OxDetailListParamInfo& held)
+                         { return held.GetName() == param.GetName(); }))
+            params.push_back(param);
     return params;
 }
 
-bool FakeCatalogue::IsParamDisplayable(const tolv::IDocument*, const tolv::UniIdentity&,
+bool FakeCatalogue::IsParamDisplayable(const tolv::IDocument* document, const tolv::UniIdentity& categoryUid,
                                        const std::wstring& parameterName) const
 {
-    return std::find(m_hidden.begin(), m_hidden.end(), parameterName) == m_hidden.end();
+    const auto hiddenFor = [&](const tolv::UniIdentity& category) {
+        return m_hiddenByCategory.count({category, parameterName}) != 0;
+    };
+    return std::find(m_hidden.begin(), m_hidden.end(), parameterName) == m_hidden.end() &&
+           !hiddenFor(categoryUid) && !hiddenFor(TopCategoryOf(document, categoryUid));
 }
 
 OpenDocument::OpenDocument() : m_pDoc(tolv::IDocumentManager::Get()->CreateDocument())

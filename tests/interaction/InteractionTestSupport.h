@@ -7,6 +7,7 @@
 #include "UniIdentity.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,8 +45,10 @@ tolv::UniIdentity DefinitionUid(const std::wstring& name);
 std::vector<tolv::OwnerPtr<tolv::IParameter>> MakeParams(const std::vector<Param>& params);
 void AddParams(tolv::IElement* pElement, const std::vector<Param>& params);
 
-// A catalogue built in code, in place of the shipped one while it lives. It tells which
-// documents it was asked about, and can answer differently for one document.
+// A catalogue built in code, in place of the shipped one while it lives. It answers by the
+// document's category tree as the data library does (a category's top category adds its
+// parameters and its hidden names), tells which documents it was asked about, and can answer
+// differently for one document.
 class FakeCatalogue : public ox::IOxDetailListCategoryParamsManager
 {
 public:
@@ -61,6 +64,11 @@ public:
     void SetParamsFor(const tolv::IDocument* document, const tolv::UniIdentity& categoryUid,
                       const std::vector<ox::OxDetailListParamInfo>& params);
     void Hide(const std::wstring& parameterName) { m_hidden.push_back(parameterName); }
+    // Hidden for the category and, as the data library hides them, for its sub-categories.
+    void HideFor(const tolv::UniIdentity& categoryUid, const std::wstring& parameterName)
+    {
+        m_hiddenByCategory.insert({categoryUid, parameterName});
+    }
 
     // The document of every GetParamInfosByCategory, in order.
     const std::vector<const tolv::IDocument*>& AskedDocuments() const { return m_askedDocuments; }
@@ -82,6 +90,7 @@ private:
     std::map<std::pair<const tolv::IDocument*, tolv::UniIdentity>, std::vector<ox::OxDetailListParamInfo>>
         m_documentParams;
     std::vector<std::wstring> m_hidden;
+    std::set<std::pair<tolv::UniIdentity, std::wstring>> m_hiddenByCategory;
     mutable std::vector<const tolv::IDocument*> m_askedDocuments;
 };
 

@@ -113,6 +113,20 @@ TEST_F(CategoryAndParamBuilderTest, UnionAndIntersectionOfTheSelectedCategoriesN
     EXPECT_EQ(builder.GetParamNames(), (NameList{L"Q", L"P", L"R", L"梁的参数"}));
 }
 
+// The intersection also holds, within a category, only what all its elements carry.
+TEST_F(CategoryAndParamBuilderTest, OnlyCommonNamesLeaveOutWhatNotEveryBeamCarries)
+{
+    const tolv::ElementId type = m_document.AddType(C::BICU_BEAM, {{L"截面", D}});
+    m_document.AddInstance(C::BICU_BEAM, type, {{L"X", D}});
+    m_document.AddInstance(C::BICU_BEAM, type, {{L"Y", D}});
+    Builder builder(NewMode, tolv::ElementId::InvalidID);
+    builder.GetSelectedCategories()[L"B结构"] = {ox::OxDetailListCategoryInfo(C::BICU_BEAM)};
+    builder.BuildSameParamNames();
+    EXPECT_EQ(builder.GetParamNames(), (NameList{L"Q", L"P", L"R", L"截面"}));
+    builder.BuildAllParamNames();
+    EXPECT_EQ(builder.GetParamNames(), (NameList{L"Q", L"P", L"R", L"X", L"截面", L"Y"}));
+}
+
 TEST_F(CategoryAndParamBuilderTest, TheSelectionIsWalkedInGroupNameOrderEachCategoryOnce)
 {
     Builder builder(NewMode, tolv::ElementId::InvalidID);

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "IDocument.h"
 #include "InteractionTestSupport.h"
+#include "StrovinCategoryUniIdentities.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace
 {
 
 using C = tolv::BuiltInCategoryUniIdentities;
+using S = ox::StrovinCategoryUniIdentities;
 using Manager = ox::OxDetailListParamInfoMapManager;
 
 std::vector<tolv::DebugWarning> Warnings()
@@ -76,6 +78,23 @@ TEST_F(ParamInfoMapManagerTest, TheFirstDescriptionOfANameInCatalogueOrderStays)
     // Later writers add only names the map lacks.
     map.emplace(L"体积", Info(L"体积", 2));
     EXPECT_EQ(Manager::Get()->GetNameToParamInfoMap(Id()).at(L"体积"), wallVolume);
+}
+
+// The shipped catalogue lists the beams through their sub-categories only: a sub-category
+// brings the parameters of its top category too.
+TEST_F(ParamInfoMapManagerTest, ASubCategoryBringsTheParametersOfItsTopCategory)
+{
+    FakeCatalogue beams;
+    beams.AddGroup(L"梁", {ox::OxDetailListCategoryInfo(C::BICU_BEAM, S::BICU_LINK_BEAM)});
+    beams.SetParams(C::BICU_BEAM, {Info(L"截面宽度", 3), Info(L"跨度", 2)});
+    beams.SetParams(S::BICU_LINK_BEAM, {Info(L"跨度", 3)});
+    OpenDocument document;
+    const Manager::NameToParamInfoMap& map =
+        Manager::Get()->GetNameToParamInfoMap(document.Get()->GetRuntimeId());
+    EXPECT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.count(L"截面宽度"), 1u);
+    // The sub-category's own description comes first.
+    EXPECT_EQ(map.at(L"跨度").GetCellValueType(), 3);
 }
 
 TEST_F(ParamInfoMapManagerTest, WhetherAColumnMayBeSummed)

@@ -110,6 +110,19 @@ TEST_F(ParamGatherersTest, FamilyTypesThenInstancesAllOrOnlyTheCommonNames)
     EXPECT_EQ(CachedNames(m_cache, instance), (NameList{L"隐藏", L"B"}));
 }
 
+// The catalogue is asked about the category itself: a name hidden for shear walls only is
+// not offered for them, although walls show it.
+TEST_F(ParamGatherersTest, ANameHiddenForTheCategoryAloneIsNotOffered)
+{
+    m_catalogue.HideFor(S::BICU_SHEAR_WALL, L"配筋");
+    m_catalogue.HideFor(C::BICU_WALL, L"墙顶");
+    m_document.AddFamily(C::BICU_WALL, {{{L"A", D}, {L"配筋", T}, {L"墙顶", D}}});
+    const tolv::ElementId type = m_document.AddType(S::BICU_SHEAR_WALL, {{L"配筋", T}});
+    m_document.AddInstance(S::BICU_SHEAR_WALL, type, {{L"B", D}, {L"墙顶", D}});
+    EXPECT_EQ(Names(Types(false)), (NameList{L"A", L"B"}));
+    EXPECT_EQ(Registry().count(L"配筋"), 0u);
+}
+
 TEST_F(ParamGatherersTest, ANamesakeOfTheFamiliesOrTheInstancesIsCommon)
 {
     // The second family type offers nothing displayable: no family name is common.

@@ -98,11 +98,16 @@ TEST(StatisticsTest, DefinitionsAndOrderCoverEveryStatisticalParameter)
     EXPECT_EQ(GetParamDef_StatisticalQuantity()->GetName(), L"工程数量");
 }
 
+// Calls are recorded only while asked: a session would keep every element of every transaction.
 TEST(StatisticsTest, EachCallWithAnElementIsRecordedInOrder)
 {
     oxtest::TestModel model;
     tolv::IInstance* pCrane = model.AddInstance(S::OX_TOWER_CRANE, L"塔吊1");
     Utils::ClearRecordedCalls();
+    Utils::AddParameters(pCrane);
+    EXPECT_TRUE(Utils::GetRecordedCalls().empty());
+
+    Utils::SetRecordingCalls(true);
     Utils::AddParameters(pCrane);
     Utils::SwitchParameters(pCrane);
     Utils::UpdateParameters(pCrane);
@@ -114,6 +119,7 @@ TEST(StatisticsTest, EachCallWithAnElementIsRecordedInOrder)
         operations.push_back(call.operation);
     }
     EXPECT_EQ(operations, (std::vector<std::wstring>{L"Add", L"Switch", L"Update"}));
+    Utils::SetRecordingCalls(false);
     Utils::ClearRecordedCalls();
     EXPECT_TRUE(Utils::GetRecordedCalls().empty());
 }

@@ -117,6 +117,21 @@ public:
         Note("refresh handler removed");
         ox::OxModelViewDlg::RemoveRefreshEventHandler(pHandler);
     }
+    void RemoveContextMenuEventHandler(ox::IOxModelViewDlgContextMenuEventHandler* pHandler) override
+    {
+        Note("context-menu handler removed");
+        ox::OxModelViewDlg::RemoveContextMenuEventHandler(pHandler);
+    }
+    void RemoveDoubleClickEventHandler(ox::IOxModelViewDlgDoubleClickEventHandler* pHandler) override
+    {
+        Note("double-click handler removed");
+        ox::OxModelViewDlg::RemoveDoubleClickEventHandler(pHandler);
+    }
+    void RemoveDeleteKeyEventHandler(ox::IOxModelViewDlgDeleteKeyEventHandler* pHandler) override
+    {
+        Note("Delete-key handler removed");
+        ox::OxModelViewDlg::RemoveDeleteKeyEventHandler(pHandler);
+    }
     void RemoveChangeEventElementFilter(const std::wstring& filterName) override
     {
         Note("change-event filter removed");
@@ -128,10 +143,25 @@ public:
 private:
     void Note(const std::string& what)
     {
-        log.push_back(what + ", formwork handlers " + std::to_string(CountFormworkHandlers()) +
-                      ", document-event handlers " + std::to_string(CountModuleDocumentEventHandlers()));
+        log.push_back(what + ", journal filters " +
+                      std::to_string(tolv::JournalUtils::GetJournalRecordEventReceivers().size()) +
+                      ", commands " + std::to_string(CommandsOfModule().size()) + ", formwork handlers " +
+                      std::to_string(CountFormworkHandlers()) + ", document-event handlers " +
+                      std::to_string(CountModuleDocumentEventHandlers()));
     }
 };
+
+// The removals of a registered set, in their order, with what is still registered at each.
+std::vector<std::string> RemovalsOfTheSet(int documentEventHandlers)
+{
+    std::vector<std::string> removals;
+    const std::string rest =
+        ", formwork handlers 1, document-event handlers " + std::to_string(documentEventHandlers);
+    for (const char* handler : {"refresh", "context-menu", "double-click", "Delete-key"})
+        removals.push_back(std::string(handler) + " handler removed, journal filters 1, commands 12" + rest);
+    removals.push_back("change-event filter removed, journal filters 0, commands 12" + rest);
+    return removals;
+}
 
 // The panel's top-level items once it has refreshed with a current document holding a table.
 QStringList TopLevelTextsAfterRefresh(ox::OxModelViewDlg& panel)
@@ -185,10 +215,12 @@ void ExpectNothingWithPanelOrJournal(const ox::IModelViewDlg& panel)
 size_t StatisticsCallsForAnAddedMachine(ModuleTestDocument& document)
 {
     ox::OxStatisticalParametersUtils::ClearRecordedCalls();
+    ox::OxStatisticalParametersUtils::SetRecordingCalls(true);
     tolv::OwnerPtr<tolv::IUserTransaction> opTransaction =
         tolv::IUserTransaction::Create(document.Get(), L"添加", true);
     document.AddInstance(tolv::BuiltInCategoryUniIdentities::BICU_CONSTRUCTION_MACHINERY, L"塔吊");
     opTransaction->Commit();
+    ox::OxStatisticalParametersUtils::SetRecordingCalls(false);
     return ox::OxStatisticalParametersUtils::GetRecordedCalls().size();
 }
 
@@ -239,9 +271,11 @@ void RunLoadScenario()
         EXPECT_EQ(TopLevelTextsAfterRefresh(panel), QStringList{"Detail lists"});
     }
 
+    panel.log.clear();
     unInitializeAddin();
     {
         SCOPED_TRACE("uninitialised");
+        EXPECT_EQ(panel.log, RemovalsOfTheSet(1));
         ExpectNothingWithPanelOrJournal(panel);
         EXPECT_EQ(CountModuleDocumentEventHandlers(), 1);
         EXPECT_EQ(CountFormworkHandlers(), 1);
@@ -267,10 +301,8 @@ void RunLoadScenario()
         SCOPED_TRACE("unloaded");
         // Its upkeep left with the library: a transaction calls none of the module's code.
         EXPECT_EQ(StatisticsCallsForAnAddedMachine(openDocument), 0u);
-        EXPECT_EQ(panel.log,
-                  (std::vector<std::string>{
-                      "refresh handler removed, formwork handlers 1, document-event handlers 0",
-                      "change-event filter removed, formwork handlers 1, document-event handlers 0"}));
+        // The panel's set goes before the commands.
+        EXPECT_EQ(panel.log, RemovalsOfTheSet(0));
         ExpectNothingWithPanelOrJournal(panel);
         EXPECT_EQ(CountFormworkHandlers(), 0);
         EXPECT_EQ(CountModuleDocumentEventHandlers(), 0);

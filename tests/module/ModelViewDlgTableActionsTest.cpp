@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -312,6 +313,50 @@ TEST_F(ModelViewDlgTableActions, DeleteAndExportSendTheirCommandsAndDeleteIsJour
                                                L"oxRemoveDetailList after 2 journal entries"}));
     for (const wchar_t* id : {L"oxRemoveDetailList", L"oxExportDetailList"})
         pCommandManager->UnregisterCommand(id);
+}
+
+// The panel's events of any other type than 1 are not the handlers' business: on a selected
+// table no menu entry is added, no removal is journalled or sent, no viewer opens.
+TEST_F(ModelViewDlgTableActions, EventsOfAnotherTypeThanOneDoNothing)
+{
+    oxsheet::RegisterSheetControls();
+    std::vector<std::wstring> runs;
+    tolv::ICommandManager::Get()->RegisterCommand(
+        L"Test", tolv::MakeOwner<RecordingCommand>(L"oxRemoveDetailList", runs));
+    ox::OxDetailListModelViewDlgDeleteKeyEventHandler deleteKey;
+    ox::OxDetailListModelViewDlgDoubleClickEventHandler doubleClick;
+    Select({ItemOf("A表")});
+    m_args.pItem = ItemOf("A表");
+    for (int eventType : {0, 2})
+    {
+        SCOPED_TRACE(eventType);
+        m_args.eventType = eventType;
+        QMenu menu;
+        menu.addAction("刷新");
+        m_args.pMenu = &menu;
+        m_contextMenu.On(&m_args);
+        EXPECT_EQ(ActionTexts(menu), QStringList{"刷新"});
+        deleteKey.On(&m_args);
+        bool viewerShown = false;
+        bool watching = true;
+        oxtest::WhenModalShown(
+            [&](QWidget* pModal)
+            {
+                viewerShown = true;
+                watching = false;
+                pModal->close();
+            },
+            100, [&]() { watching = false; });
+        doubleClick.On(&m_args);
+        // A watcher that found nothing runs out here, not in a later test.
+        while (watching)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(viewerShown);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tolv::JournalUtils::GetRecordedCommandIds().empty());
+    EXPECT_TRUE(runs.empty());
+    tolv::ICommandManager::Get()->UnregisterCommand(L"oxRemoveDetailList");
 }
 
 TEST_F(ModelViewDlgTableActions, ADoubleClickOutsideATableItemOpensNothing)

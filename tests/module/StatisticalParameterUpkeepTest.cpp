@@ -80,6 +80,12 @@ private:
 class StatisticalParameterUpkeep : public ::testing::Test
 {
 protected:
+    void SetUp() override { ox::OxStatisticalParametersUtils::SetRecordingCalls(true); }
+    void TearDown() override
+    {
+        ox::OxStatisticalParametersUtils::SetRecordingCalls(false);
+        ox::OxStatisticalParametersUtils::ClearRecordedCalls();
+    }
     void Raise(int eventType)
     {
         DocumentEventArgs args(m_document.Get(), eventType);

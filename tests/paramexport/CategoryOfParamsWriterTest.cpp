@@ -114,19 +114,49 @@ TEST(CategoryOfParamsWriter, TheWholeCatalogueWithEveryPassOfEveryCategory)
     EXPECT_TRUE(HasWarning(outcome, L"类型或其参数为空"));
 }
 
-TEST(CategoryOfParamsWriter, AListWritesEachCategoryUnderEveryGroupThatHoldsIt)
+TEST(CategoryOfParamsWriter, AListIsWrittenWholeInItsOrderUnderTheFirstGroup)
 {
     const ExportFolder folder(TestGroups());
     ParamExportTestDocument document(WallAndDoorCategories());
     AddWallsAndDoor(document);
-    // As the selection gives them: no top category, and one the catalogue does not hold.
+    // As the selection gives them, without top categories: the door of both groups, a category
+    // the catalogue lists only with its top category, one it lacks, and two the library lacks.
     const Outcome outcome = Save(folder, document.Get(),
                                  {OxDetailListCategoryInfo(Door), OxDetailListCategoryInfo(ShearWall),
+                                  OxDetailListCategoryInfo(Unknown), OxDetailListCategoryInfo(Wall),
                                   OxDetailListCategoryInfo(Uid(55))},
                                  folder.ExportPath());
     ASSERT_TRUE(outcome.saved);
     EXPECT_EQ(ReadFile(folder.ExportPath()), Golden("listed_categories.xml"));
-    EXPECT_TRUE(HasWarning(outcome, L"类别不在类别目录中，未导出：" + Uid(55).GetGuidString()));
+    EXPECT_EQ(std::count(outcome.warnings.begin(), outcome.warnings.end(), L"curCategory为空"), 2);
+}
+
+TEST(CategoryOfParamsWriter, AListTheLibraryDoesNotKnowStillWritesItsGroup)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray groups;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"the catalogue's groups", TestGroups(),
+         "<?xml version=\"1.0\"?>\n<OxDetailListCategoryOfParmeters>\n\t<主体结构 />\n"
+         "</OxDetailListCategoryOfParmeters>\n"},
+        {"no catalogue", "", "<?xml version=\"1.0\"?>\n<OxDetailListCategoryOfParmeters />\n"},
+    };
+    ParamExportTestDocument document(WallAndDoorCategories());
+    AddWallsAndDoor(document);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ExportFolder folder(c.groups);
+        const Outcome outcome =
+            Save(folder, document.Get(),
+                 {OxDetailListCategoryInfo(Unknown), OxDetailListCategoryInfo(Uid(55))}, folder.ExportPath());
+        EXPECT_TRUE(outcome.saved);
+        EXPECT_EQ(ReadFile(folder.ExportPath()), c.written);
+    }
 }
 
 TEST(CategoryOfParamsWriter, NothingIsWrittenAndNothingReplacedWhenTheExportFails)
@@ -140,14 +170,6 @@ TEST(CategoryOfParamsWriter, NothingIsWrittenAndNothingReplacedWhenTheExportFail
     };
     const std::vector<OxDetailListCategoryInfo> all;
     const Case cases[] = {
-        {"a listed category outside the catalogue",
-         TestGroups(),
-         {OxDetailListCategoryInfo(Uid(55))},
-         L"没有可导出的类别"},
-        {"a listed category the document does not know",
-         TestGroups(),
-         {OxDetailListCategoryInfo(Unknown)},
-         L"没有可导出的类别"},
         {"a group name with a colon", "<主体:结构>" + Entry(Door) + "</主体:结构>", all,
          L"类别分组名称不能用作XML元素名：主体:结构"},
         {"a group name with a multiplication sign", "<门×窗>" + Entry(Door) + "</门×窗>", all,

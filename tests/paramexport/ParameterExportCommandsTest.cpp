@@ -100,10 +100,11 @@ TEST_F(ParameterExportCommands, TheWholeCatalogueCommandWritesEveryGroup)
     EXPECT_EQ(RunAndRead(command), Golden("command_whole.xml"));
 }
 
-TEST_F(ParameterExportCommands, TheSelectionGivesEachCategoryOnceUnderItsOwnGroups)
+TEST_F(ParameterExportCommands, TwoWallsAndADoorGiveOneGroupWithEachCategoryOnceInSelectionOrder)
 {
     ox::OxDetailListExportSelectedElementParamsCmd command;
-    Select(m_elementIds);
+    // The door, then both walls: the door's category comes first.
+    Select({m_elementIds[2], m_elementIds[0], m_elementIds[1]});
     EXPECT_EQ(RunAndRead(command), Golden("command_selected.xml"));
 }
 

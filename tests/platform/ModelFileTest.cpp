@@ -8,6 +8,7 @@
 #include "IElementBasicInformation.h"
 #include "IElementParameters.h"
 #include "IGenericElement.h"
+#include "IInstance.h"
 #include "ILevel.h"
 #include "IParameter.h"
 #include "Level.h"
@@ -130,6 +131,34 @@ TEST_F(ModelFileTest, NonFiniteNumbersInObjectsAreStoredAsZeroWithAWarningAndThe
     const std::string text = platformtest::ModelText(reopened);
     EXPECT_NE(text.find(R"("elevation":0.0)"), std::string::npos) << text;
     EXPECT_NE(text.find(R"({"widths":[0.0,0.0,12.5]})"), std::string::npos) << text;
+}
+
+// A model file holds ids exactly up to 2^53, its numbers being doubles: a document whose ids
+// are used up makes no further element, so that what it saves opens again.
+TEST_F(ModelFileTest, ADocumentWhoseIdsAreUsedUpMakesNoElementAndStillReopens)
+{
+    const UniIdentity wallCategory(GuidUtils::FromString(L"{A0000002-1111-2222-0102-030405060708}"));
+    for (const char* lastId : {"9007199254740991", "9007199254740992"})
+    {
+        SCOPED_TRACE(lastId);
+        DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+        Document document;
+        int version = 0;
+        std::wstring error;
+        ASSERT_TRUE(ModelFile::ReadText(
+            Model(std::string(R"({"id":)") + lastId +
+                  R"(,"kind":"instance","category":"{A0000002-1111-2222-0102-030405060708}"})"),
+            L"text", &document, version, error));
+        const bool oneLeft = std::string(lastId) == "9007199254740991";
+        IInstance* pNext = document.CreateInstance(wallCategory, L"墙", ElementId::InvalidID);
+        EXPECT_EQ(pNext != nullptr, oneLeft);
+        EXPECT_EQ(document.CreateInstance(wallCategory, L"墙", ElementId::InvalidID), nullptr);
+        EXPECT_EQ(DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size(), oneLeft ? 1u : 2u);
+        Document reopened;
+        EXPECT_TRUE(ModelFile::ReadText(ModelFile::WriteText(&document), L"text", &reopened, version, error))
+            << QString::fromStdWString(error).toStdString();
+        EXPECT_EQ(reopened.GetElementCount(), oneLeft ? 2u : 1u);
+    }
 }
 
 TEST_F(ModelFileTest, UnknownExternalObjectsComeBackVerbatim)
@@ -388,6 +417,31 @@ TEST_F(ModelFileTest, FailedSaveSaysWhyAndLeavesWhatWasThere)
     EXPECT_NE(error.find(L"can't be written: is read-only"), std::wstring::npos)
         << QString::fromStdWString(error).toStdString();
     EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), platformtest::ModelText(document));
+}
+
+// A model of many megabytes is written as it is made: the file is its text to the byte, and a
+// write refused part-way leaves what was there.
+TEST_F(ModelFileTest, ALargeModelIsSavedWholeOrNotAtAll)
+{
+    IDocument* document = platformtest::CreateTestDocument();
+    for (int i = 0; i < 40000; ++i)
+        document->CreateInstance(Uids::ShearWall, L"剪力墙 " + std::to_wstring(i) + L" 第一施工段北侧外墙",
+                                 ElementId::InvalidID);
+    const std::string text = platformtest::ModelText(document);
+    ASSERT_GT(text.size(), 4u << 20);
+    std::wstring error;
+    WriteAll(m_dir.filePath("model.oxmodel"), "old content");
+    {
+        const ScopedFileSizeLimit limit(text.size() / 2);
+        EXPECT_FALSE(IDocumentManager::Get()->SaveDocument(document, Path("model.oxmodel"), error));
+    }
+    EXPECT_NE(error.find(L"File too large"), std::wstring::npos)
+        << QString::fromStdWString(error).toStdString();
+    EXPECT_EQ(ReadAll(m_dir.filePath("model.oxmodel")), "old content");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+
+    ASSERT_TRUE(IDocumentManager::Get()->SaveDocument(document, Path("model.oxmodel"), error));
+    EXPECT_TRUE(ReadAll(m_dir.filePath("model.oxmodel")) == text);
 }
 
 TEST_F(ModelFileTest, MembersInAnyOrderReadIntoTheSameModel)

@@ -199,6 +199,33 @@ TEST_F(TransactionTest, CommittedSubTransactionJoinsItsTransaction)
     EXPECT_EQ(platformtest::ModelText(m_document), before);
 }
 
+// The parameters and the rest of an element are kept apart, each from its first change: what
+// one part changed comes back as it was before that part, whichever part changed first.
+TEST_F(TransactionTest, ParametersAndNamesChangedInDifferentPartsComeBackEachAsBefore)
+{
+    const std::string before = platformtest::ModelText(m_document);
+    OwnerPtr<IUserTransaction> transaction = IUserTransaction::Create(m_document, L"edit", true);
+    SetVolume(Wall(0), 10.0);
+    Wall(1)->GetBasicInformation()->SetName(L"outer");
+    const std::string afterOuterPart = platformtest::ModelText(m_document);
+    {
+        OwnerPtr<IUserSubTransaction> sub = IUserSubTransaction::Create(m_document);
+        Wall(0)->GetBasicInformation()->SetName(L"inner");
+        SetVolume(Wall(1), 20.0);
+        SetVolume(Wall(0), 30.0);
+    }
+    EXPECT_EQ(platformtest::ModelText(m_document), afterOuterPart);
+    {
+        OwnerPtr<IUserSubTransaction> sub = IUserSubTransaction::Create(m_document);
+        Wall(0)->GetBasicInformation()->SetName(L"inner");
+        SetVolume(Wall(1), 20.0);
+        EXPECT_TRUE(sub->Commit());
+    }
+    EXPECT_EQ(Wall(0)->GetBasicInformation()->GetName(), L"inner");
+    transaction.reset();
+    EXPECT_EQ(platformtest::ModelText(m_document), before);
+}
+
 TEST_F(TransactionTest, SubTransactionNeedsAnOpenTransaction)
 {
     EXPECT_FALSE(IUserSubTransaction::Create(m_document));

@@ -245,6 +245,25 @@ TEST_F(SheetWorkbookTest, BestSizesFollowTheTextAndIgnoreWideMerges)
     EXPECT_TRUE(Warned(QStringLiteral("line 0 has no best size")));
 }
 
+// A date cell shows its day; a number no day stands for shows as the number it is.
+TEST_F(SheetWorkbookTest, ADateCellShowsItsDayOrTheNumberWhenNoDayIsThatFar)
+{
+    const struct
+    {
+        double number;
+        QString shown;
+    } cases[] = {{45000.0, "2023-03-15"}, {1.75, "1899-12-31"}, {1e300, "1e+300"},
+                 {-1e300, "-1e+300"},     {9.3e18, "9.3e+18"},  {5e15, "5e+15"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.number);
+        sheet.dynamicCall("D(int,int,int,double)", 1, 1, 0, c.number);
+        sheet.dynamicCall("SetCellDateStyle(int,int,int,int)", 1, 1, 0, 1);
+        EXPECT_EQ(sheet.dynamicCall("GetCellString2(int,int,int)", 1, 1, 0).toString(), c.shown);
+        EXPECT_GT(Int("GetColBestWidth(int)", 1), 0);
+    }
+}
+
 // Whatever a cell holds (text, a number set or typed, a date, several lines), its column is
 // as wide as the widest text it shows, as the font engine lays that text out.
 TEST_F(SheetWorkbookTest, ABestWidthHoldsTheWidestTextShown)

@@ -157,8 +157,8 @@ protected:
         EXPECT_EQ(grid[1], (std::vector<std::wstring>{L"类别", L"二级类别", L"类型名称", L"流水段",
                                                       L"体积(m\u00B3)", L"数量"}));
         std::map<Key, Sums> seen;
-        std::map<std::wstring, Sums> categoryRun;
-        Sums all;
+        std::map<std::wstring, detaillisttest::ShownSum> categoryRun;
+        detaillisttest::ShownSum all;
         std::wstring runCategory;
         for (std::size_t r = 2; r + 1 < grid.size(); ++r)
         {
@@ -166,7 +166,7 @@ protected:
             const std::wstring subtotal = runCategory + L" 小计";
             if (!runCategory.empty() && row[0] == subtotal)
             {
-                ExpectSums(row, categoryRun[runCategory], "subtotal of row " + std::to_string(r + 1));
+                ExpectShown(row, categoryRun[runCategory], "subtotal of row " + std::to_string(r + 1));
                 runCategory.clear();
                 continue;
             }
@@ -183,15 +183,13 @@ protected:
             }
             ExpectSums(row, found->second, "row " + std::to_string(r + 1));
             seen[key] = found->second;
-            categoryRun[row[0]].volume += found->second.volume;
-            categoryRun[row[0]].count += found->second.count;
-            all.volume += found->second.volume;
-            all.count += found->second.count;
+            categoryRun[row[0]].Add(row[4], row[5]);
+            all.Add(row[4], row[5]);
         }
         EXPECT_TRUE(runCategory.empty()) << "the last run has no subtotal";
         EXPECT_EQ(seen.size(), expected.size());
         EXPECT_EQ(grid.back()[0], L"合计");
-        ExpectSums(grid.back(), all, "total");
+        ExpectShown(grid.back(), all, "total");
     }
 
     static void ExpectSums(const std::vector<std::wstring>& row, const Sums& sums, const std::string& where)
@@ -200,6 +198,14 @@ protected:
         EXPECT_TRUE(ox::OxDetailListNumberFormat::Parse(row[4], volume)) << where;
         EXPECT_NEAR(volume, sums.volume, 0.0051) << where;
         EXPECT_EQ(row[5], std::to_wstring(sums.count)) << where;
+    }
+
+    // Subtotals and the total add up what their rows show, to the cent.
+    static void ExpectShown(const std::vector<std::wstring>& row, const detaillisttest::ShownSum& shown,
+                            const std::string& where)
+    {
+        EXPECT_EQ(detaillisttest::ShownHundredths(row[4]), shown.hundredths) << where;
+        EXPECT_EQ(row[5], std::to_wstring(shown.count)) << where;
     }
 
     tolv::IDocument* m_pDoc = nullptr;

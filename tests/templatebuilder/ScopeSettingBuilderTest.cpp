@@ -144,9 +144,10 @@ TEST_F(ScopeSettingBuilderTest, FlowSectionsOfStoreysThatHaveThemAreSavedPerStor
     builder.GetSelectedFlowSections()[L"2F"] = {L"二段", L"一段"};
     EXPECT_FALSE(builder.IsSelectionEmpty());
     ASSERT_TRUE(builder.Save(m_doc.TemplateId()));
-    Json::Value expected;
-    expected["流水段"]["2F"] = Array({"二段", "一段"});
-    EXPECT_EQ(ParseJson(StoredText()), expected);
+    // Indented over lines, as other readers of stored models expect the text (jsoncpp writes
+    // every character beyond ASCII as an escape).
+    EXPECT_EQ(StoredText(), L"{\n   \"\\u6d41\\u6c34\\u6bb5\" : {\n      \"2F\" : [ \"\\u4e8c\\u6bb5\", "
+                            L"\"\\u4e00\\u6bb5\" ]\n   }\n}\n");
     m_doc.StoreScope(Scope::FlowSection, StoredText());
 
     OxDetailListFlowSectionSettingBuilder edited(m_doc.Get(), EditMode, m_doc.TemplateId());

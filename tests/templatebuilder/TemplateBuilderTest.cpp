@@ -192,6 +192,42 @@ TEST_F(TemplateBuilderTest, ACategoryChosenInTwoGroupsIsWrittenOnce)
     EXPECT_EQ(pTemplate->GetParameters().size(), 6u);
 }
 
+// Each flag is written to its own place and read back from it.
+TEST_F(TemplateBuilderTest, EachFlagOfTheCheckBoxStatusTravelsAlone)
+{
+    struct Case
+    {
+        const char* name;
+        bool onlyCommon;
+        bool merge;
+        bool totalRow;
+    };
+    const Case cases[] = {{"only common", true, false, false},
+                          {"merge same lines", false, true, false},
+                          {"display total lines", false, false, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<OxDetailListTemplateBuilder> opBuilder = ConfiguredBuilder();
+        // No subtotal: reading back would set the total-row flag from it.
+        SetColumns(*opBuilder, {{L"类别", L"体积"}, {L"体积"}, {}, c.merge, c.totalRow});
+        opBuilder->GetCategoryAndParamBuilder()->SetOnlyDisplaySameParams(c.onlyCommon);
+        ASSERT_TRUE(opBuilder->UpdateTemplate());
+        const ox::OxDetailListCheckBoxStatus* pStatus =
+            FindTemplate(m_doc.Get(), opBuilder->GetDetailListTemplateId())->GetCheckBoxStatus();
+        ASSERT_NE(pStatus, nullptr);
+        EXPECT_EQ(pStatus->IsOnlyDisplaySameParams(), c.onlyCommon);
+        EXPECT_EQ(pStatus->IsMergeSameLines(), c.merge);
+        EXPECT_EQ(pStatus->IsDisplayTotalLines(), c.totalRow);
+
+        std::unique_ptr<OxDetailListTemplateBuilder> opEdited =
+            EditBuilder(m_doc.Get(), opBuilder->GetDetailListTemplateId());
+        EXPECT_EQ(opEdited->GetCategoryAndParamBuilder()->IsOnlyDisplaySameParams(), c.onlyCommon);
+        EXPECT_EQ(opEdited->GetSelectedParamBuilder()->IsMergeSameLines(), c.merge);
+        EXPECT_EQ(opEdited->GetSelectedParamBuilder()->IsDisplayTotalLines(), c.totalRow);
+    }
+}
+
 TEST_F(TemplateBuilderTest, TwoWritesOfOneBuilderRewriteOneTemplate)
 {
     std::unique_ptr<OxDetailListTemplateBuilder> opBuilder = ConfiguredBuilder();

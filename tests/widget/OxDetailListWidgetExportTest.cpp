@@ -283,6 +283,27 @@ TEST_F(WidgetExportTest, TheMessageOfAnExportNamesAtMostTenOfTheCellsItCut)
                                           L"A1、A2、A3、A4、A5、A6、A7、A8、A9、A10等12个单元格");
 }
 
+// Widths a model file may hold that no control takes: the first column gets the control's widest,
+// the others keep their best fit, and the workbook is written all the same.
+TEST_F(WidgetExportTest, StoredWidthsNoControlTakesStillGiveAnExportedFile)
+{
+    widgettest::FakeDetailListTable table;
+    table.rowCount = 1;
+    table.columnCount = 3;
+    table.cells = {{L"甲", 1, 1, 1, 1, 36}, {L"乙", 1, 1, 2, 2, 36}, {L"丙", 1, 1, 3, 3, 36}};
+    table.columnWidths = {1e12, -5e9, std::nan("")};
+    ox::OxDetailListWidget widget(&table, nullptr);
+    const int bestFit = widget.GetColWidth(PixelUnit, 2, 0);
+    EXPECT_EQ(widget.GetColWidth(PixelUnit, 1, 0), 4096);
+    EXPECT_EQ(widget.GetColWidth(PixelUnit, 3, 0), bestFit);
+    EXPECT_EQ(WarningLog::Messages().size(), 3u);
+    const QJsonObject widths = Export(widget).value(QStringLiteral("widths")).toObject();
+    // The file format holds no wider column than 255 characters.
+    EXPECT_EQ(widths.value("0").toInt(), 255 * 256);
+    EXPECT_EQ(widths.value("1").toInt(), ColumnUnits(bestFit));
+    EXPECT_EQ(widths.value("2").toInt(), ColumnUnits(bestFit));
+}
+
 TEST_F(WidgetExportTest, WithoutTheControlNothingIsWrittenAndTheExportFails)
 {
     oxsheet::SheetControlRegistry::Get().Unregister(oxsheet::SpreadsheetControlClassId);

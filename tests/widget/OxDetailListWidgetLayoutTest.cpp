@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 
@@ -163,6 +165,41 @@ TEST_F(WidgetLayoutTest, EachCellGetsItsOwnTextWhereTextsRepeatDownAColumnOrAcro
                            "S(int,int,int,string) 1,2,0,\"一层\"", "S(int,int,int,string) 2,2,0,\"\"",
                            "S(int,int,int,string) 1,3,0,\"二层\"", "S(int,int,int,string) 2,3,0,\"\"",
                            "S(int,int,int,string) 1,4,0,\"一层\"", "S(int,int,int,string) 2,4,0,\"一层\""}));
+}
+
+TEST_F(WidgetLayoutTest, StoredWidthsTheControlCannotTakeGetItsWidestOrLeaveTheBestFitWithAWarning)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        double stored;
+        QString request; // empty: none, the column keeps its best width
+        bool warned;
+    };
+    const Case cases[] = {
+        {1.0, "SetColWidth(int,int,int,int) 1,1,1,0", false},
+        {4096.9, "SetColWidth(int,int,int,int) 1,4096,1,0", false},
+        {4097.0, "SetColWidth(int,int,int,int) 1,4096,1,0", true},
+        {1e12, "SetColWidth(int,int,int,int) 1,4096,1,0", true},
+        {infinity, "SetColWidth(int,int,int,int) 1,4096,1,0", true},
+        {0.99, "", true},
+        {-5e9, "", true},
+        {-infinity, "", true},
+        {nan, "", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        Log().ClearLog();
+        WarningLog::Clear();
+        FakeDetailListTable table;
+        table.columnWidths = {c.stored};
+        ox::OxDetailListWidget widget(&table, nullptr);
+        const QStringList lines = RequestLines(Log());
+        EXPECT_EQ(lines.filter("SetColWidth"), c.request.isEmpty() ? QStringList() : QStringList{c.request});
+        EXPECT_EQ(WarningLog::Messages().size(), c.warned ? 1u : 0u);
+    }
 }
 
 } // namespace

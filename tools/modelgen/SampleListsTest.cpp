@@ -58,10 +58,10 @@ TEST(SampleListsTest, DoorAndWindowListShowsEachTypeWithItsOpeningSize)
     const Grid rows = DataRows(sample, definition);
     std::map<std::wstring, int> counts = InstancesPerType(sample, definition.categories);
     const auto count = [&](const wchar_t* type) { return std::to_wstring(counts[type]); };
-    EXPECT_EQ(rows, (Grid{{L"窗", L"推拉窗", L"C1215", L"1.20", L"1.50", count(L"C1215")},
-                          {L"窗", L"推拉窗", L"C1518", L"1.50", L"1.80", count(L"C1518")},
-                          {L"门", L"平开门", L"M0921", L"0.90", L"2.10", count(L"M0921")},
-                          {L"门", L"平开门", L"M1021", L"1.00", L"2.10", count(L"M1021")}}));
+    EXPECT_EQ(rows, (Grid{{L"门", L"平开门", L"M0921", L"0.90", L"2.10", count(L"M0921")},
+                          {L"门", L"平开门", L"M1021", L"1.00", L"2.10", count(L"M1021")},
+                          {L"窗", L"推拉窗", L"C1215", L"1.20", L"1.50", count(L"C1215")},
+                          {L"窗", L"推拉窗", L"C1518", L"1.50", L"1.80", count(L"C1518")}}));
 }
 
 TEST(SampleListsTest, ConcreteListNamesTheFamilyOfEveryLine)

@@ -49,6 +49,7 @@
 #include "WyStyleSheetHelper.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <set>
@@ -306,6 +307,7 @@ OxCreateDetailListDlg::OxCreateDetailListDlg(tolv::OwnerPtr<OxDetailListTemplate
     m_Ui.setupUi(this);
     InitDialog();
     m_Ui.lineEdit_name->installEventFilter(this);
+    m_Ui.familyNameTree->installEventFilter(this);
     ConnectSignals();
 }
 
@@ -380,6 +382,9 @@ bool OxCreateDetailListDlg::eventFilter(QObject* watched, QEvent* event)
     // Untrimmed: OK trims and checks the name when it reads the field again.
     if (watched == m_Ui.lineEdit_name && event && event->type() == QEvent::FocusOut)
         m_pDetailListTemplateBuilder->SetName(m_Ui.lineEdit_name->text().toStdWString());
+    if (watched == m_Ui.familyNameTree && event && event->type() == QEvent::KeyPress &&
+        ToggleCurrentCategory(*static_cast<QKeyEvent*>(event)))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -580,6 +585,17 @@ void OxCreateDetailListDlg::OnCategoryTreeItemClicked(QTreeWidgetItem* item, int
         UpdateSelectedItemInfoToBuilder(*item, state == Qt::Checked);
     UpdateCategoriesCheckStatus();
     UpdateParamsTree();
+}
+
+bool OxCreateDetailListDlg::ToggleCurrentCategory(const QKeyEvent& keyEvent)
+{
+    QTreeWidgetItem* pItem = m_Ui.familyNameTree->currentItem();
+    if ((keyEvent.key() != Qt::Key_Space && keyEvent.key() != Qt::Key_Select) || !pItem)
+        return false;
+    // A box toggled from the keyboard changes the list as a click on it does.
+    pItem->setCheckState(0, pItem->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    OnCategoryTreeItemClicked(pItem, 0);
+    return true;
 }
 
 void OxCreateDetailListDlg::UpdateParamsTree()

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -112,6 +113,8 @@ private:
                              const std::wstring& guid);
 
     // The parameter tree and the check boxes.
+    // Space or Select on the category tree's current item: true when it toggled the item.
+    bool ToggleCurrentCategory(const QKeyEvent& keyEvent);
     void UpdateParamsTree();
     void UpdateParamsTreeDisable();
     void UpdateCheckBoxStatus();

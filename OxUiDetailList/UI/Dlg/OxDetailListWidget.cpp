@@ -225,7 +225,21 @@ void OxDetailListWidget::ApplyColumnWidths()
     m_pDetailListTable->GetRowHeightUnit();
     const std::vector<double> widths = m_pDetailListTable->GetSizeInfo().columnWidths;
     for (std::size_t k = 1; k <= widths.size(); ++k)
-        SetColWidth(unit, static_cast<int>(widths[k - 1]), static_cast<int>(k), 0);
+        ApplyColumnWidth(unit, widths[k - 1], static_cast<int>(k));
+}
+
+void OxDetailListWidget::ApplyColumnWidth(int unit, double width, int column)
+{
+    // A stored width comes from a model file: one the control cannot take, or that no int
+    // holds, must not reach it. No unit is finer than the control's pixel, so nothing wider
+    // than its widest in pixels is taken in any unit.
+    const bool tooNarrow = !(width >= 1.0); // NaN too
+    const bool tooWide = width >= MaxControlSize + 1.0;
+    if (tooNarrow || tooWide)
+        OX_UI_WARN(L"第" + std::to_wstring(column) + L"列的列宽" + QString::number(width).toStdWString() +
+                   (tooNarrow ? L"无效，保留最合适的列宽" : L"超出控件的范围，取其最大列宽"));
+    if (!tooNarrow)
+        SetColWidth(unit, tooWide ? MaxControlSize : static_cast<int>(width), column, 0);
 }
 
 } // namespace ox

@@ -42,6 +42,9 @@ private:
     void FormatGridCell(int column, int row);
     void WriteCells(int cellCount);
     void ApplyColumnWidths();
+    // The table's width, truncated; one the control cannot take is brought into its range or
+    // leaves the column its best width, with a warning.
+    void ApplyColumnWidth(int unit, double width, int column);
 
     IOxDetailListTable* m_pDetailListTable;
 };

@@ -153,9 +153,15 @@ std::vector<OxStatisticalParametersCall>& RecordedCalls()
     return s_calls;
 }
 
+bool& IsRecordingCalls()
+{
+    static bool s_recording = false;
+    return s_recording;
+}
+
 void Record(const wchar_t* operation, const tolv::IElement* pElement)
 {
-    if (pElement)
+    if (pElement && IsRecordingCalls())
         RecordedCalls().push_back({operation, pElement->GetElementId()});
 }
 
@@ -206,6 +212,11 @@ const std::vector<OxStatisticalParametersCall>& OxStatisticalParametersUtils::Ge
 void OxStatisticalParametersUtils::ClearRecordedCalls()
 {
     RecordedCalls().clear();
+}
+
+void OxStatisticalParametersUtils::SetRecordingCalls(bool record)
+{
+    IsRecordingCalls() = record;
 }
 
 std::vector<tolv::UniIdentity> OxStatisticalParametersUtils::GetOrderedParameterUids()

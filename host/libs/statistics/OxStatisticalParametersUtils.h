@@ -45,10 +45,12 @@ public:
     static std::set<tolv::UniIdentity> GetTemporaryFacilityCategorys(const tolv::IDocument* pDoc);
 
     // Every call of AddParameters, SwitchParameters and UpdateParameters with an element since
-    // the last clear, oldest first: how often the upkeep ran is otherwise invisible, as it
-    // writes nothing when nothing changes.
+    // the last clear while recording was on, oldest first: how often the upkeep ran is otherwise
+    // invisible, as it writes nothing when nothing changes.
     static const std::vector<OxStatisticalParametersCall>& GetRecordedCalls();
     static void ClearRecordedCalls();
+    // Off unless switched on: a session would keep an entry per element of every transaction.
+    static void SetRecordingCalls(bool record);
 };
 
 } // namespace ox
