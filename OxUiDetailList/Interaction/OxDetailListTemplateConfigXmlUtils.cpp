@@ -1,7 +1,5 @@
 #include "Interaction/OxDetailListTemplateConfigXmlUtils.h"
 
-#include "FilePath.h"
-#include "FileSystem.h"
 #include "GuidUtils.h"
 #include "ICategoryLibrary.h"
 #include "IDocument.h"
@@ -25,7 +23,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
-#include <sstream>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -144,13 +141,16 @@ bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
         const std::vector<std::wstring> scopeTexts = ScopeTexts(*pScope);
         texts.insert(texts.end(), scopeTexts.begin(), scopeTexts.end());
     }
-    const auto bad =
-        std::find_if(texts.begin(), texts.end(),
-                     [](const std::wstring& text) { return !DetailListUiUtils::IsXmlText(text); });
-    if (bad == texts.end())
-        return true;
-    message = Reason(L"名称中含有XML文件不能保存的字符：", *bad);
-    return false;
+    for (const std::wstring& text : texts)
+    {
+        const std::wstring fault = DetailListUiUtils::XmlTextFault(text);
+        if (!fault.empty())
+        {
+            message = fault;
+            return false;
+        }
+    }
+    return true;
 }
 
 const std::wstring* FirstDuplicate(const std::vector<std::wstring>& names)
@@ -271,26 +271,6 @@ bool ReadScopeType(const pugi::xml_attribute& attribute, int& type, std::wstring
     return false;
 }
 
-bool IsAbsolutePath(const std::wstring& filePath, std::wstring& message)
-{
-    // A relative path would depend on the working directory.
-    if (!filePath.empty() && !tolv::FilePath::IsRelativePath(filePath))
-        return true;
-    message = Reason(L"文件路径无效：", filePath);
-    return false;
-}
-
-bool SaveWhole(const pugi::xml_document& document, const std::wstring& filePath, std::wstring& message)
-{
-    std::ostringstream stream;
-    document.save(stream, "\t", pugi::format_indent, pugi::encoding_auto);
-    std::wstring reason;
-    if (tolv::FileSystem::WriteFileAtomically(filePath, stream.str(), reason))
-        return true;
-    message = OxUiTableTr(L"无法写入文件：") + filePath + L"（" + reason + L"）";
-    return false;
-}
-
 // The children of the file's root in order, or an empty list with the reason.
 std::vector<pugi::xml_node> LoadConfigChildren(pugi::xml_document& document, const std::wstring& filePath,
                                                std::wstring& message)
@@ -378,7 +358,7 @@ bool OxDetailListTemplateConfigXmlUtils::ExportCofigFile(OxDetailListTemplateBui
         message = OxUiTableTr(L"明细表配置不完整");
         return false;
     }
-    if (!IsAbsolutePath(filePath, message) || !HasSubBuilders(*pBuilder, message) ||
+    if (!DetailListUiUtils::IsAbsoluteFilePath(filePath, message) || !HasSubBuilders(*pBuilder, message) ||
         !CheckTexts(*pBuilder, message))
         return false;
     OxDetailListSelectedParamBuilder& params = *pBuilder->GetSelectedParamBuilder();
@@ -394,7 +374,7 @@ bool OxDetailListTemplateConfigXmlUtils::ExportCofigFile(OxDetailListTemplateBui
                pBuilder->GetCategoryAndParamBuilder()->IsOnlyDisplaySameParams());
     AppendFlag(root, "IsMergeParamChecked", params.IsMergeSameLines());
     AppendFlag(root, "IsDisplayTotalChecked", params.IsDisplayTotalLines());
-    return SaveWhole(document, filePath, message);
+    return DetailListUiUtils::SaveXmlDocument(document, filePath, message);
 }
 
 bool OxDetailListTemplateConfigXmlUtils::ImportCofigFile(OxDetailListTemplateBuilder* pBuilder,
@@ -406,7 +386,7 @@ bool OxDetailListTemplateConfigXmlUtils::ImportCofigFile(OxDetailListTemplateBui
         message = OxUiTableTr(L"明细表配置不完整");
         return false;
     }
-    if (!IsAbsolutePath(filePath, message) || !HasSubBuilders(*pBuilder, message))
+    if (!DetailListUiUtils::IsAbsoluteFilePath(filePath, message) || !HasSubBuilders(*pBuilder, message))
         return false;
     const tolv::IDocument* pDoc = pBuilder->GetDocument();
     if (!pDoc)
