@@ -125,6 +125,12 @@ bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// For looking names up in lists that may be as long as the columns.
+std::unordered_set<std::wstring> NameSet(const std::vector<std::wstring>& names)
+{
+    return std::unordered_set<std::wstring>(names.begin(), names.end());
+}
+
 const wchar_t* const DisplayDialogCommandId = L"oxCreateDetailListDisplayDialog";
 const wchar_t* const ConfigDialogCommandId = L"oxCreateDetailListConfigDialog";
 
@@ -630,8 +636,7 @@ void OxCreateDetailListDlg::UpdateParamsTreeDisable()
     if (!pBuilder)
         return;
     // A chosen column is offered no second time.
-    const std::unordered_set<std::wstring> chosen(pBuilder->GetSelectedParams().begin(),
-                                                  pBuilder->GetSelectedParams().end());
+    const std::unordered_set<std::wstring> chosen = NameSet(pBuilder->GetSelectedParams());
     for (QTreeWidgetItemIterator it(m_Ui.paramtersTree); *it; ++it)
         (*it)->setDisabled(chosen.count((*it)->text(0).toStdWString()) > 0);
 }
@@ -735,11 +740,8 @@ void OxCreateDetailListDlg::UpdateListWidgetStatus()
     OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
     if (!pBuilder)
         return;
-    // Looked up in sets: the lists may be as long as the columns.
-    const std::unordered_set<std::wstring> sums(pBuilder->GetSumWords().begin(),
-                                                pBuilder->GetSumWords().end());
-    const std::unordered_set<std::wstring> totals(pBuilder->GetTotalWords().begin(),
-                                                  pBuilder->GetTotalWords().end());
+    const std::unordered_set<std::wstring> sums = NameSet(pBuilder->GetSumWords());
+    const std::unordered_set<std::wstring> totals = NameSet(pBuilder->GetTotalWords());
     for (int i = 0; i < m_Ui.selParamList->count(); ++i)
     {
         QListWidgetItem* pItem = m_Ui.selParamList->item(i);
