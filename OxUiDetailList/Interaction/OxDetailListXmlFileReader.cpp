@@ -122,6 +122,10 @@ public:
             pCodec = QTextCodec::codecForName(declared.isEmpty() ? QByteArray("UTF-8") : declared.toLatin1());
             if (!pCodec)
                 return Fail(OxUiTableTr(L"不支持的编码：") + declared.toStdWString());
+            // A declaration in single bytes cannot be in a wide encoding, whatever it says: some
+            // writers declare UTF-16 for what they wrote in UTF-8.
+            if (pCodec->fromUnicode(QStringLiteral("<?xml")) != "<?xml")
+                pCodec = QTextCodec::codecForName("UTF-8");
         }
         m_isUtf8 = pCodec->mibEnum() == 106;
         m_textStart = markLength;

@@ -395,6 +395,9 @@ TEST_F(ConfigXmlTest, AFileReadsTheSameInEveryEncodingItSays)
         {"UTF-16LE with its mark", "\xFF\xFE" + Encoded(golden, "UTF-16LE")},
         {"UTF-16BE with its mark", "\xFE\xFF" + Encoded(golden, "UTF-16BE")},
         {"UTF-16LE without a mark", Encoded(golden, "UTF-16LE")},
+        // As some writers declare a text they wrote to a file in UTF-8: the bytes say otherwise.
+        {"UTF-8 declared as UTF-16",
+         QByteArray::fromStdString(WithDeclaration(golden, "<?xml version=\"1.0\" encoding=\"utf-16\"?>"))},
         {"GBK", Encoded(WithDeclaration(golden, "<?xml version=\"1.0\" encoding=\"GBK\"?>"), "GBK")},
         {"GB18030", Encoded(WithDeclaration(golden, "<?xml version='1.0' encoding='GB18030'?>"), "GB18030")},
     };
