@@ -2,6 +2,8 @@
 
 #include "Event/OxDetailListModelViewDlgRefreshEventHandler.h"
 #include "Event/OxDetailListModelViewDlgUtils.h"
+#include "FilePath.h"
+#include "FileSystem.h"
 #include "ICategoryLibrary.h"
 #include "IDocument.h"
 #include "IElementBasicInformation.h"
@@ -28,12 +30,16 @@
 #include "StructureCategoryUtils.h"
 #include "UiCommonDialog.h"
 
+#include <QString>
 #include <QTreeWidgetItem>
+
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <utility>
 
 namespace ox
@@ -452,6 +458,49 @@ bool IsXmlName(const std::wstring& name, bool colonAllowed)
            (isColon(name.front()) || IsXmlNameStartChar(static_cast<char32_t>(name.front()))) &&
            std::all_of(name.begin(), name.end(),
                        [&](wchar_t c) { return isColon(c) || IsXmlNameChar(static_cast<char32_t>(c)); });
+}
+
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool IsXmlText(const std::wstring& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](wchar_t c) { return IsXmlChar(static_cast<char32_t>(c)); });
+}
+
+std::wstring XmlTextFault(const std::wstring& text)
+{
+    const auto found = std::find_if(text.begin(), text.end(),
+                                    [](wchar_t c) { return !IsXmlChar(static_cast<char32_t>(c)); });
+    if (found == text.end())
+        return std::wstring();
+    return OxUiTableTr(L"名称中含有XML文件不能保存的字符") +
+           QString::asprintf("U+%04X", static_cast<unsigned>(*found)).toStdWString() + L"：" + text;
+}
+
+bool IsAbsoluteFilePath(const std::wstring& path, std::wstring& message)
+{
+    if (!path.empty() && !tolv::FilePath::IsRelativePath(path))
+        return true;
+    message = OxUiTableTr(L"文件路径无效：") + (path.empty() ? OxUiTableTr(L"（空）") : path);
+    return false;
+}
+
+bool SaveXmlDocument(const pugi::xml_document& document, const std::wstring& path, std::wstring& message)
+{
+    if (!IsAbsoluteFilePath(path, message))
+        return false;
+    std::ostringstream content;
+    document.save(content, "\t", pugi::format_indent, pugi::encoding_auto);
+    std::wstring reason;
+    if (tolv::FileSystem::WriteFileAtomically(path, content.str(), reason))
+        return true;
+    message = OxUiTableTr(L"无法写入文件：") + path + L"（" + reason + L"）";
+    return false;
 }
 
 std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,

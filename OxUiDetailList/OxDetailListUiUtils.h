@@ -14,6 +14,11 @@
 
 class QTreeWidgetItem;
 
+namespace pugi
+{
+class xml_document;
+} // namespace pugi
+
 namespace tolv
 {
 class IDocument;
@@ -62,6 +67,19 @@ std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names);
 // Whether `name` can be the name of an XML element. Without `colonAllowed`, also within what
 // namespace-aware readers take.
 bool IsXmlName(const std::wstring& name, bool colonAllowed);
+// Whether an XML 1.0 document can hold the character at all, as text or as a reference.
+bool IsXmlChar(char32_t c);
+// Whether an XML document can hold every character of the text.
+bool IsXmlText(const std::wstring& text);
+// Empty when an XML document can hold every character of the text; otherwise the user's reason,
+// naming the first character it cannot, and the text.
+std::wstring XmlTextFault(const std::wstring& text);
+// Whether the path is absolute; a relative one would depend on the working directory, and
+// `message` says it is not valid.
+bool IsAbsoluteFilePath(const std::wstring& path, std::wstring& message);
+// Writes the document, indented by tabs, as the file at an absolute path whole, or leaves the
+// file as it was; on failure `message` tells the user why, with the system's reason.
+bool SaveXmlDocument(const pugi::xml_document& document, const std::wstring& path, std::wstring& message);
 // The names of `second`, in its order and with its repetitions, that `first` holds.
 std::vector<std::wstring> IntersectNameLists(const std::vector<std::wstring>& first,
                                              const std::vector<std::wstring>& second);

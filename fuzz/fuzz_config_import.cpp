@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the configuration import as its file. A file that is refused must
-// leave the configuration exactly as it was; a file that is read must write back and read again
-// into the same configuration.
+// leave the configuration exactly as it was and say why; a file that is read must write back
+// and read again into the same configuration.
+#include "CategoryCatalogue.h"
 #include "ConfigSnapshot.h"
 #include "DebugMessageMgr.h"
 #include "Document.h"
+#include "ICategoryLibrary.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
 #include "Interaction/OxDetailListTemplateConfigXmlUtils.h"
 
@@ -22,6 +24,13 @@ using Utils = ox::OxDetailListTemplateConfigXmlUtils;
 
 struct Fixture
 {
+    // The catalogue's categories in the document's library, so that a file may name them.
+    Fixture()
+    {
+        for (const ox::CategoryCatalogueEntry& entry : ox::kCategoryCatalogue)
+            tolv::ICategoryLibrary::Get(&document)->AddCategory(entry.uid, entry.name, entry.parent);
+    }
+
     tolv::Document document;
     QTemporaryDir folder;
     std::wstring input = QDir(folder.path()).filePath("input.xml").toStdWString();
@@ -65,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::wstring message;
     if (!Utils::ImportCofigFile(pBuilder.get(), fixture.input, message))
     {
-        if (message.empty() || Snapshot(*pBuilder) != before)
+        // The reason is never missing, nor an empty name after its colon.
+        if (message.empty() || message.back() == L'：' || Snapshot(*pBuilder) != before)
             std::abort();
     }
     else

@@ -1,8 +1,7 @@
 #include "Interaction/OxDetailListTemplateConfigXmlUtils.h"
 
-#include "FilePath.h"
-#include "FileSystem.h"
 #include "GuidUtils.h"
+#include "ICategoryLibrary.h"
 #include "IDocument.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
 #include "Interaction/OxDetailListFloorSettingBuilder.h"
@@ -12,6 +11,7 @@
 #include "Interaction/OxDetailListStatisticalScopeBuilder.h"
 #include "Interaction/OxDetailListStatisticalScopeType.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "Interaction/OxDetailListXmlFileReader.h"
 #include "OxDetailListUiUtils.h"
 #include "OxUiDebugWarn.h"
 #include "OxUiTable.h"
@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
-#include <sstream>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -92,19 +92,6 @@ std::vector<std::wstring> ReadNames(const pugi::xml_node& list, const char* attr
     return names;
 }
 
-// The characters that XML 1.0 documents can hold at all.
-bool IsXmlChar(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-bool IsXmlText(const std::wstring& text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](wchar_t c) { return IsXmlChar(static_cast<char32_t>(c)); });
-}
-
 // The texts of the scope that a file holds: the storeys or the flow sections of its type.
 std::vector<std::wstring> ScopeTexts(OxDetailListStatisticalScopeBuilder& scope)
 {
@@ -133,7 +120,9 @@ bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
     {
         for (const auto& group : pCategories->GetSelectedCategories())
         {
-            if (!DetailListUiUtils::IsXmlName(group.first, true))
+            // Without a colon, which namespace-aware readers would take for a prefix: the rule of
+            // every file of this module whose element names are group names.
+            if (!DetailListUiUtils::IsXmlName(group.first, false))
             {
                 message = Reason(L"分组名称不能作为XML元素名：", group.first);
                 return false;
@@ -152,27 +141,27 @@ bool CheckTexts(OxDetailListTemplateBuilder& builder, std::wstring& message)
         const std::vector<std::wstring> scopeTexts = ScopeTexts(*pScope);
         texts.insert(texts.end(), scopeTexts.begin(), scopeTexts.end());
     }
-    const auto bad =
-        std::find_if(texts.begin(), texts.end(), [](const std::wstring& text) { return !IsXmlText(text); });
-    if (bad == texts.end())
-        return true;
-    message = Reason(L"名称中含有XML文件不能保存的字符：", *bad);
-    return false;
+    for (const std::wstring& text : texts)
+    {
+        const std::wstring fault = DetailListUiUtils::XmlTextFault(text);
+        if (!fault.empty())
+        {
+            message = fault;
+            return false;
+        }
+    }
+    return true;
 }
 
 const std::wstring* FirstDuplicate(const std::vector<std::wstring>& names)
 {
-    for (auto it = names.begin(); it != names.end(); ++it)
+    std::unordered_set<std::wstring> seen;
+    for (const std::wstring& name : names)
     {
-        if (std::find(names.begin(), it, *it) != it)
-            return &*it;
+        if (!seen.insert(name).second)
+            return &name;
     }
     return nullptr;
-}
-
-bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 bool IsKnownParam(const tolv::IDocument& document, const std::wstring& name)
@@ -183,14 +172,13 @@ bool IsKnownParam(const tolv::IDocument& document, const std::wstring& name)
 }
 
 // Each column once; sums and subtotals are columns, never both, and a sum of a parameter this
-// model knows is summable.
+// model knows is summable. Every name is looked up in a set: a file may hold any number of them.
 bool CheckColumns(OxDetailListSelectedParamBuilder& params, const tolv::IDocument& document,
                   std::wstring& message)
 {
-    const std::vector<std::wstring>& columns = params.GetSelectedParams();
     const std::vector<std::wstring>& sums = params.GetSumWords();
     const std::vector<std::wstring>& totals = params.GetTotalWords();
-    for (const std::vector<std::wstring>* pNames : {&columns, &sums, &totals})
+    for (const std::vector<std::wstring>* pNames : {&params.GetSelectedParams(), &sums, &totals})
     {
         if (const std::wstring* pDuplicate = FirstDuplicate(*pNames))
         {
@@ -198,20 +186,23 @@ bool CheckColumns(OxDetailListSelectedParamBuilder& params, const tolv::IDocumen
             return false;
         }
     }
+    const std::unordered_set<std::wstring> columns(params.GetSelectedParams().begin(),
+                                                   params.GetSelectedParams().end());
     for (const std::vector<std::wstring>* pNames : {&sums, &totals})
     {
         for (const std::wstring& name : *pNames)
         {
-            if (!Contains(columns, name))
+            if (columns.count(name) == 0)
             {
                 message = Reason(L"求和或小计的参数不是明细表的列：", name);
                 return false;
             }
         }
     }
+    const std::unordered_set<std::wstring> subtotals(totals.begin(), totals.end());
     for (const std::wstring& name : sums)
     {
-        if (Contains(totals, name))
+        if (subtotals.count(name) > 0)
         {
             message = Reason(L"参数不能同时求和与小计：", name);
             return false;
@@ -239,6 +230,30 @@ bool ParseUid(const std::wstring& text, tolv::UniIdentity& uid, std::wstring& me
     return false;
 }
 
+// Every category of the file, and its top category, is one of this document's: a category it
+// does not have would count nothing.
+bool CheckCategories(OxDetailListCategoryAndParamBuilder& categories, const tolv::IDocument& document,
+                     std::wstring& message)
+{
+    const tolv::ICategoryLibrary* pLibrary = tolv::ICategoryLibrary::Get(&document);
+    for (const auto& group : categories.GetSelectedCategories())
+    {
+        for (const OxDetailListCategoryInfo& info : group.second)
+        {
+            for (const tolv::UniIdentity& uid : {info.GetTopCategoryUid(), info.GetCategoryUid()})
+            {
+                if (!pLibrary || !pLibrary->GetCategory(uid))
+                {
+                    message = Reason(L"类别库中没有该类别：", uid.GetGuidString()) + OxUiTableTr(L"（分组“") +
+                              group.first + OxUiTableTr(L"”）");
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // A missing attribute is the whole project; anything else must name a known type.
 bool ReadScopeType(const pugi::xml_attribute& attribute, int& type, std::wstring& message)
 {
@@ -256,39 +271,12 @@ bool ReadScopeType(const pugi::xml_attribute& attribute, int& type, std::wstring
     return false;
 }
 
-bool IsAbsolutePath(const std::wstring& filePath, std::wstring& message)
-{
-    // A relative path would depend on the working directory.
-    if (!filePath.empty() && !tolv::FilePath::IsRelativePath(filePath))
-        return true;
-    message = Reason(L"文件路径无效：", filePath);
-    return false;
-}
-
-bool SaveWhole(const pugi::xml_document& document, const std::wstring& filePath, std::wstring& message)
-{
-    std::ostringstream stream;
-    document.save(stream, "\t", pugi::format_indent, pugi::encoding_auto);
-    std::wstring reason;
-    if (tolv::FileSystem::WriteFileAtomically(filePath, stream.str(), reason))
-        return true;
-    message = OxUiTableTr(L"无法写入文件：") + filePath + L"（" + reason + L"）";
-    return false;
-}
-
 // The children of the file's root in order, or an empty list with the reason.
 std::vector<pugi::xml_node> LoadConfigChildren(pugi::xml_document& document, const std::wstring& filePath,
                                                std::wstring& message)
 {
-    const pugi::xml_parse_result result = document.load_file(pugi::as_utf8(filePath).c_str());
-    if (!result)
-    {
-        message = result.status == pugi::status_file_not_found
-                      ? OxUiTableTr(L"文件不存在：") + filePath
-                      : OxUiTableTr(L"文件不是有效的XML：") + filePath + L"（" +
-                            pugi::as_wide(result.description()) + L"）";
+    if (!OxDetailListXmlFileReader::Load(filePath, document, message))
         return {};
-    }
     std::vector<pugi::xml_node> children = ElementChildren(document.child(RootName));
     if (OxDetailListTemplateConfigXmlUtils::CheckConfigFileStructure(document, pugi::as_wide(RootName)) &&
         children.size() >= ConfigChildCount)
@@ -370,7 +358,7 @@ bool OxDetailListTemplateConfigXmlUtils::ExportCofigFile(OxDetailListTemplateBui
         message = OxUiTableTr(L"明细表配置不完整");
         return false;
     }
-    if (!IsAbsolutePath(filePath, message) || !HasSubBuilders(*pBuilder, message) ||
+    if (!DetailListUiUtils::IsAbsoluteFilePath(filePath, message) || !HasSubBuilders(*pBuilder, message) ||
         !CheckTexts(*pBuilder, message))
         return false;
     OxDetailListSelectedParamBuilder& params = *pBuilder->GetSelectedParamBuilder();
@@ -386,7 +374,7 @@ bool OxDetailListTemplateConfigXmlUtils::ExportCofigFile(OxDetailListTemplateBui
                pBuilder->GetCategoryAndParamBuilder()->IsOnlyDisplaySameParams());
     AppendFlag(root, "IsMergeParamChecked", params.IsMergeSameLines());
     AppendFlag(root, "IsDisplayTotalChecked", params.IsDisplayTotalLines());
-    return SaveWhole(document, filePath, message);
+    return DetailListUiUtils::SaveXmlDocument(document, filePath, message);
 }
 
 bool OxDetailListTemplateConfigXmlUtils::ImportCofigFile(OxDetailListTemplateBuilder* pBuilder,
@@ -398,7 +386,7 @@ bool OxDetailListTemplateConfigXmlUtils::ImportCofigFile(OxDetailListTemplateBui
         message = OxUiTableTr(L"明细表配置不完整");
         return false;
     }
-    if (!IsAbsolutePath(filePath, message) || !HasSubBuilders(*pBuilder, message))
+    if (!DetailListUiUtils::IsAbsoluteFilePath(filePath, message) || !HasSubBuilders(*pBuilder, message))
         return false;
     const tolv::IDocument* pDoc = pBuilder->GetDocument();
     if (!pDoc)
@@ -414,7 +402,9 @@ bool OxDetailListTemplateConfigXmlUtils::ImportCofigFile(OxDetailListTemplateBui
     // Read and checked aside, so that a bad file changes nothing.
     OxDetailListTemplateBuilder scratch(pBuilder->GetDocument(), OxDetailListTemplateBuilder::DetailListKind,
                                         0, tolv::ElementId::InvalidID, tolv::ElementId::InvalidID);
-    if (!ReadConfiguration(children, scratch, message) || !CheckTexts(scratch, message))
+    if (!ReadConfiguration(children, scratch, message) ||
+        !CheckCategories(*scratch.GetCategoryAndParamBuilder(), *pDoc, message) ||
+        !CheckTexts(scratch, message))
         return false;
     // Whether a column can be summed is known once the parameters that the file's categories
     // offer in this model are registered, as the dialog registers them.

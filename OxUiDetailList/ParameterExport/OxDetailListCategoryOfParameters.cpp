@@ -1,7 +1,6 @@
 #include "OxDetailListCategoryOfParameters.h"
 
 #include "FilePath.h"
-#include "FileSystem.h"
 #include "GuidUtils.h"
 #include "ICategory.h"
 #include "ICategoryLibrary.h"
@@ -27,7 +26,6 @@
 #include <pugixml.hpp>
 
 #include <set>
-#include <sstream>
 
 namespace ox
 {
@@ -42,11 +40,6 @@ bool ReadUid(const pugi::xml_node& entry, const char* attribute, tolv::UniIdenti
         return false;
     uid = tolv::UniIdentity(guid);
     return uid.IsValid();
-}
-
-void SetAttribute(pugi::xml_node& node, const char* name, const std::wstring& value)
-{
-    node.append_attribute(name).set_value(pugi::as_utf8(value).c_str());
 }
 
 // "0" for a definition of the empty parameter type, else "1".
@@ -186,18 +179,28 @@ OxDetailListCategoryOfParameters::WriteXmlFile(tolv::IDocument* pDoc, const std:
             return OxUiTableTr(L"类别分组名称不能用作XML元素名：") + group.first;
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("OxDetailListCategoryOfParmeters");
+    m_unwritableTextFault.clear();
     for (const auto& [groupName, entries] : groups)
     {
         pugi::xml_node group = root.append_child(pugi::as_utf8(groupName).c_str());
         for (const OxDetailListCategoryInfo& info : entries)
             WriteCategory(group, pDoc, info);
     }
-    std::ostringstream content;
-    document.save(content, "\t", pugi::format_indent, pugi::encoding_auto);
-    std::wstring systemReason;
-    if (!tolv::FileSystem::WriteFileAtomically(path, content.str(), systemReason))
-        return OxUiTableTr(L"无法写入文件：") + path + L"（" + systemReason + L"）";
-    return std::wstring();
+    if (!m_unwritableTextFault.empty())
+        return m_unwritableTextFault;
+    std::wstring message;
+    return DetailListUiUtils::SaveXmlDocument(document, path, message) ? std::wstring() : message;
+}
+
+void OxDetailListCategoryOfParameters::SetTextAttribute(pugi::xml_node& node, const char* name,
+                                                        const std::wstring& value) const
+{
+    // A name the file cannot hold as it is makes the whole export fail: written as a character
+    // reference that XML forbids, or cut at a NUL, it would be another name or no file at all.
+    const std::wstring fault = DetailListUiUtils::XmlTextFault(value);
+    if (!fault.empty() && m_unwritableTextFault.empty())
+        m_unwritableTextFault = fault;
+    node.append_attribute(name).set_value(pugi::as_utf8(value).c_str());
 }
 
 OxDetailListCategoryOfParameters::CategoryGroups
@@ -221,10 +224,10 @@ void OxDetailListCategoryOfParameters::WriteCategory(pugi::xml_node& group, cons
         return;
     }
     pugi::xml_node category = group.append_child("Category");
-    SetAttribute(category, "Name",
-                 OxCategoryReplacementUtils::GetReplacedCategoryName(pCategory->GetName(), categoryUid));
-    SetAttribute(category, "Guid", categoryUid.GetGuidString());
-    SetAttribute(category, "Display", L"1");
+    SetTextAttribute(category, "Name",
+                     OxCategoryReplacementUtils::GetReplacedCategoryName(pCategory->GetName(), categoryUid));
+    SetTextAttribute(category, "Guid", categoryUid.GetGuidString());
+    SetTextAttribute(category, "Display", L"1");
     WriteFamilyTypeParameters(category, pDoc, info.GetTopCategoryUid());
     // The document lists a category's types beside its instances; only the placed elements are
     // written, and only instances have a type to write in the type pass.
@@ -311,18 +314,18 @@ void OxDetailListCategoryOfParameters::WriteDefinedParameter(pugi::xml_node& cat
 {
     const tolv::IParameterDefinition* pDefinition = parameter.GetParameterDefinition();
     pugi::xml_node node = category.append_child(instance ? "InstanceParameter" : "FamilyTypeParameter");
-    SetAttribute(node, "Name", parameter.GetName());
+    SetTextAttribute(node, "Name", parameter.GetName());
     if (instance)
-        SetAttribute(node, "DefineName", pDefinition ? pDefinition->GetName() : std::wstring());
-    SetAttribute(node, "ParameterId", parameter.GetParameterDefinitionUid().GetGuidString());
+        SetTextAttribute(node, "DefineName", pDefinition ? pDefinition->GetName() : std::wstring());
+    SetTextAttribute(node, "ParameterId", parameter.GetParameterDefinitionUid().GetGuidString());
     if (!pDefinition)
     {
         OX_UI_WARN(L"pParameterDefinition为空");
-        SetAttribute(node, "ValueType", L"");
+        SetTextAttribute(node, "ValueType", L"");
         return;
     }
-    SetAttribute(node, "ValueType", DefinitionValueTypeText(*pDefinition));
-    SetAttribute(node, instance ? "InstanceName" : "TypeName", ownerName);
+    SetTextAttribute(node, "ValueType", DefinitionValueTypeText(*pDefinition));
+    SetTextAttribute(node, instance ? "InstanceName" : "TypeName", ownerName);
 }
 
 void OxDetailListCategoryOfParameters::WriteTypeParameter(pugi::xml_node& category,
@@ -330,10 +333,10 @@ void OxDetailListCategoryOfParameters::WriteTypeParameter(pugi::xml_node& catego
                                                           const std::wstring& typeName) const
 {
     pugi::xml_node node = category.append_child("TypeParameter");
-    SetAttribute(node, "Name", parameter.GetName());
-    SetAttribute(node, "ParameterId", parameter.GetParameterDefinitionUid().GetGuidString());
-    SetAttribute(node, "ValueType", GetValueTypeText(GetParametertValueType(parameter.Clone())));
-    SetAttribute(node, "TypeName", typeName);
+    SetTextAttribute(node, "Name", parameter.GetName());
+    SetTextAttribute(node, "ParameterId", parameter.GetParameterDefinitionUid().GetGuidString());
+    SetTextAttribute(node, "ValueType", GetValueTypeText(GetParametertValueType(parameter.Clone())));
+    SetTextAttribute(node, "TypeName", typeName);
 }
 
 int OxDetailListCategoryOfParameters::GetParametertValueType(

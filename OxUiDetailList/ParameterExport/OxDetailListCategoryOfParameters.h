@@ -48,8 +48,8 @@ public:
     // non-empty one a single group, the first by name, holding the listed categories in the
     // list's order. A category the document's library does not know is left out. False, with
     // the reason when asked for it, when nothing was written: no document, a group name that
-    // is no XML name, or a file that cannot be written. The file is replaced whole or left as
-    // it was.
+    // is no XML name, a name with a character an XML file cannot hold, a path that is not
+    // absolute, or a file that cannot be written. The file is replaced whole or left as it was.
     bool SaveCategoryOfParamsToXML(tolv::IDocument* pDoc, const std::wstring& path,
                                    const std::vector<OxDetailListCategoryInfo>& categories,
                                    std::wstring* pFailureReason = nullptr) const;
@@ -82,8 +82,13 @@ private:
                                const std::wstring& ownerName) const;
     void WriteTypeParameter(pugi::xml_node& category, const tolv::IParameter& parameter,
                             const std::wstring& typeName) const;
+    // Every text of the file goes through here, so that one the file cannot hold is found.
+    void SetTextAttribute(pugi::xml_node& node, const char* name, const std::wstring& value) const;
 
     CategoryGroups m_categoryGroups;
+    // Why the write in progress cannot be saved: the first of its texts that an XML file
+    // cannot hold.
+    mutable std::wstring m_unwritableTextFault;
 };
 
 } // namespace ox

@@ -9,6 +9,9 @@
 #include "OxDetailListEnumTexts.h"
 #include "StringUtil.h"
 
+#include <QChar>
+#include <QString>
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -24,6 +27,15 @@ constexpr const wchar_t* ForbiddenNameCharacters = L"\\/:*?\"<>|";
 bool IsForbiddenNameCharacter(wchar_t c)
 {
     return c < 0x20 || c == 0x7F || std::wstring(ForbiddenNameCharacters).find(c) != std::wstring::npos;
+}
+// The first character that shows nothing or turns the direction of the text around it (Unicode
+// format characters), so that two names looking alike may be different, or 0.
+char32_t FirstFormatCharacter(const std::wstring& name)
+{
+    const auto found = std::find_if(
+        name.begin(), name.end(),
+        [](wchar_t c) { return QChar::category(static_cast<char32_t>(c)) == QChar::Other_Format; });
+    return found == name.end() ? 0 : static_cast<char32_t>(*found);
 }
 // The names of the document's detail-list tables.
 std::vector<std::wstring> TableNames(const tolv::IDocument* document)
@@ -92,6 +104,12 @@ bool OxDetailListUtil::IsDetailListNameValid(const tolv::IDocument* document, co
     if (std::any_of(name.begin(), name.end(), IsForbiddenNameCharacter))
     {
         message = L"明细表名称不能包含以下字符：" + std::wstring(ForbiddenNameCharacters);
+        return false;
+    }
+    if (const char32_t format = FirstFormatCharacter(name))
+    {
+        message = L"明细表名称不能包含不可见或改变文字方向的字符：" +
+                  QString::asprintf("U+%04X", static_cast<unsigned>(format)).toStdWString();
         return false;
     }
     const std::vector<std::wstring> names = TableNames(document);

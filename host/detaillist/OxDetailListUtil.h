@@ -31,7 +31,7 @@ public:
                                                       const std::wstring& separator);
     // False, with a message to show to the user, for an empty name, a name some detail list
     // of the document has, a name over MaxNameLength characters, or one with a character
-    // that a file name cannot hold.
+    // that a file name cannot hold or one that is invisible or turns the text's direction.
     static bool IsDetailListNameValid(const tolv::IDocument* document, const std::wstring& name,
                                       std::wstring& message);
     // Whether an integer parameter of this name shows as the name of its value (as text).

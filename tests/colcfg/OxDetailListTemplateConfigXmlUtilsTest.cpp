@@ -7,13 +7,22 @@
 #include "Interaction/OxDetailListSelectedParamBuilder.h"
 #include "Interaction/OxDetailListStatisticalScopeBuilder.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "ScopedFileSizeLimit.h"
 #include "StrovinCategoryUniIdentities.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using S = ox::StrovinCategoryUniIdentities;
 using T = tolv::BuiltInCategoryUniIdentities;
@@ -57,6 +66,15 @@ std::string Utf8(const std::wstring& text)
     return QString::fromStdWString(text).toStdString();
 }
 
+struct BadFile
+{
+    const char* label;
+    std::string content;
+    const char* reason;
+    // Where in the file the fault is, when the message says so.
+    std::string place = std::string();
+};
+
 class ConfigXmlTest : public ::testing::Test
 {
 protected:
@@ -81,6 +99,14 @@ protected:
         Fill(*opBuilder, content);
         return opBuilder;
     }
+
+    // A configuration with picked elements, that a refused file must leave as it is.
+    void HoldSomething()
+    {
+        Fill(*m_opBuilder, FlowSectionConfig());
+        m_opBuilder->GetStatisticalScopeBuilder()->GetSelectedElementIds() = {tolv::ElementId(5)};
+    }
+    void ExpectRefused(const BadFile& bad);
 
     ColumnTestDocument m_document;
     QTemporaryDir m_folder;
@@ -171,18 +197,23 @@ std::string Edited(const std::vector<std::pair<std::string, std::string>>& repla
 // A message that announces a reason ends in it, never in the colon before an empty one.
 void ExpectNamesItsReason(const std::wstring& message)
 {
-    EXPECT_FALSE(message.empty());
+    ASSERT_FALSE(message.empty());
     EXPECT_NE(message.back(), L'：') << Utf8(message);
 }
 
-struct BadFile
-{
-    const char* label;
-    std::string content;
-    const char* reason;
-};
-
 } // namespace
+
+void ConfigXmlTest::ExpectRefused(const BadFile& bad)
+{
+    SCOPED_TRACE(bad.label);
+    const std::string before = Snapshot(*m_opBuilder);
+    m_message.clear();
+    EXPECT_FALSE(Utils::ImportCofigFile(m_opBuilder.get(), Write("bad.xml", bad.content), m_message));
+    EXPECT_NE(Utf8(m_message).find(bad.reason), std::string::npos) << Utf8(m_message);
+    EXPECT_NE(Utf8(m_message).find(bad.place), std::string::npos) << Utf8(m_message);
+    ExpectNamesItsReason(m_message);
+    EXPECT_EQ(Snapshot(*m_opBuilder), before);
+}
 
 TEST_F(ConfigXmlTest, ABadFileLeavesTheConfigurationAsItWasAndSaysWhy)
 {
@@ -231,23 +262,14 @@ TEST_F(ConfigXmlTest, ABadFileLeavesTheConfigurationAsItWasAndSaysWhy)
         {"scope type -1", Edited({{scope, "Scope=\"-1\""}}), "未知的统计范围类型：-1"},
         {"a scope type that is no number", Edited({{scope, "Scope=\"storeys\""}}),
          "未知的统计范围类型：storeys"},
-        {"a group name XML does not allow", Edited({{"基础>", "基\u3000础>"}}),
-         "分组名称不能作为XML元素名：基"},
+        {"a group name XML does not allow", Edited({{"基础>", "基\u3000础>"}}), "文件不是有效的XML", "第9行"},
         {"a control character in a name", Edited({{"Name=\"截面\"", "Name=\"截&#1;面\""}}),
-         "名称中含有XML文件不能保存的字符：截"},
+         "Invalid character reference", "第15行"},
     };
-    Fill(*m_opBuilder, FlowSectionConfig());
-    m_opBuilder->GetStatisticalScopeBuilder()->GetSelectedElementIds() = {tolv::ElementId(5)};
+    HoldSomething();
     const std::string before = Snapshot(*m_opBuilder);
     for (const BadFile& bad : badFiles)
-    {
-        SCOPED_TRACE(bad.label);
-        m_message.clear();
-        EXPECT_FALSE(Utils::ImportCofigFile(m_opBuilder.get(), Write("bad.xml", bad.content), m_message));
-        EXPECT_NE(Utf8(m_message).find(bad.reason), std::string::npos) << Utf8(m_message);
-        ExpectNamesItsReason(m_message);
-        EXPECT_EQ(Snapshot(*m_opBuilder), before);
-    }
+        ExpectRefused(bad);
     for (const auto& path : {std::make_pair(Path("none.xml"), "文件不存在："),
                              std::make_pair(std::wstring(L"storeys.xml"), "文件路径无效：")})
     {
@@ -258,6 +280,158 @@ TEST_F(ConfigXmlTest, ABadFileLeavesTheConfigurationAsItWasAndSaysWhy)
     }
     // The golden file itself is good.
     EXPECT_TRUE(Utils::ImportCofigFile(m_opBuilder.get(), Write("good.xml", Edited({})), m_message));
+}
+
+namespace
+{
+
+// The golden storey file in an encoding of Qt's, without a byte-order mark.
+QByteArray Encoded(const std::string& text, const char* encoding)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString unicode = QString::fromStdString(text);
+    return QTextCodec::codecForName(encoding)->fromUnicode(unicode.constData(), unicode.size(), &state);
+}
+
+std::string WithDeclaration(const std::string& text, const std::string& declaration)
+{
+    const std::string golden = "<?xml version=\"1.0\"?>";
+    EXPECT_EQ(text.rfind(golden, 0), 0u);
+    return declaration + text.substr(golden.size());
+}
+
+// "字节偏移 N": where `bytes` first stand in `content`.
+std::string ByteOffsetOf(const std::string& content, const std::string& bytes)
+{
+    EXPECT_NE(content.find(bytes), std::string::npos);
+    return "字节偏移" + std::to_string(content.find(bytes));
+}
+
+} // namespace
+
+TEST_F(ConfigXmlTest, AFileIsReadAsExactlyWhatItSaysOrNotAtAll)
+{
+    const std::string badUtf8 = Edited({{"Name=\"截面\"", "Name=\"截\xFF\xFE面\""}});
+    const std::string overlong = Edited({{"Name=\"截面\"", "Name=\"截\xC0\xBC面\""}});
+    const std::string surrogate = Edited({{"Name=\"截面\"", "Name=\"截\xED\xA0\x80面\""}});
+    const std::string gbk = Encoded(WithDeclaration(Edited({{"Name=\"截面\"", "Name=\"截~面\""}}),
+                                                    "<?xml version=\"1.0\" encoding=\"GBK\"?>"),
+                                    "GBK")
+                                .replace("~", "\x81\x20")
+                                .toStdString();
+    const std::string laughs =
+        "<!DOCTYPE OxDetailListTempalteCfg [<!ENTITY a \"哈哈哈哈哈哈哈哈\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]>";
+    const std::string unknownGuid = "{12345678-1234-1234-1234-123456789ABC}";
+    const BadFile badFiles[] = {
+        {"a NUL that would cut a name", Edited({{"Name=\"截面\"", "Name=\"截&#0;面\""}}),
+         "Invalid character reference", "第15行"},
+        {"a NUL that would make a column another",
+         Edited({{"<ParameterName Name=\"长度\" />", "<ParameterName Name=\"长度&#0;隐藏\" />"}}),
+         "Invalid character reference", "第14行"},
+        {"bytes that are no UTF-8", badUtf8, "不是有效的UTF-8编码", ByteOffsetOf(badUtf8, "\xFF")},
+        {"an overlong <", overlong, "不是有效的UTF-8编码", ByteOffsetOf(overlong, "\xC0")},
+        {"an encoded surrogate", surrogate, "不是有效的UTF-8编码", ByteOffsetOf(surrogate, "\xED")},
+        {"bytes that are no GBK", gbk, "不是有效的GBK编码", ByteOffsetOf(gbk, "\x81\x20")},
+        {"an encoding nobody knows",
+         WithDeclaration(Edited({}), "<?xml version=\"1.0\" encoding=\"X-NOBODY\"?>"),
+         "不支持的编码：X-NOBODY"},
+        {"a control character", Edited({{"Name=\"截面\"", "Name=\"截\x01面\""}}), "XML不允许的字符U+0001",
+         "第15行"},
+        {"a noncharacter", Edited({{"Name=\"截面\"", "Name=\"截\xEF\xBF\xBE面\""}}), "XML不允许的字符U+FFFE",
+         "第15行"},
+        {"an attribute twice", Edited({{"<TemplateName Name=", "<TemplateName Name=\"别的\" Name="}}),
+         "redefined", "第3行"},
+        {"a second root element",
+         Edited(
+             {{"</OxDetailListTempalteCfg>\n", "</OxDetailListTempalteCfg>\n<OxDetailListTempalteCfg />\n"}}),
+         "Extra content", "第34行"},
+        {"an entity nobody declared", Edited({{"Name=\"截面\"", "Name=\"截&nbsp;面\""}}), "not declared",
+         "第15行"},
+        {"a document type that declares an entity",
+         WithDeclaration(
+             Edited({{"Name=\"截面\"", "Name=\"&截;\""}}),
+             "<?xml version=\"1.0\"?>\n<!DOCTYPE OxDetailListTempalteCfg [<!ENTITY 截 \"截面\">]>"),
+         "文档类型声明", "第2行"},
+        {"entities that multiply",
+         WithDeclaration(Edited({{"Name=\"截面\"", "Name=\"&c;&c;&c;&c;\""}}), laughs), "文档类型声明",
+         "第1行"},
+        {"a namespace prefix nobody declared", Edited({{"主体结构>", "x:主体结构>"}}), "Namespace prefix",
+         "第5行"},
+        {"a group name with a namespace prefix",
+         Edited({{"<主体结构>", "<x:主体结构 xmlns:x=\"urn:x\">"}, {"</主体结构>", "</x:主体结构>"}}),
+         "分组名称不能作为XML元素名：x:主体结构"},
+        {"a category this document does not have",
+         Edited({{"Guid=\"{E7478997-3D5F-5023-AB15-05D7BD9435C2}\"", "Guid=\"" + unknownGuid + "\""}}),
+         "类别库中没有该类别：{12345678-1234-1234-1234-123456789ABC}", "主体结构"},
+        {"a top category this document does not have",
+         Edited({{"ParentGuid=\"{28B7F2A9-73FD-5FE2-80E6-D55E5B25428D}\"",
+                  "ParentGuid=\"" + unknownGuid + "\""}}),
+         "类别库中没有该类别：{12345678-1234-1234-1234-123456789ABC}", "基础"},
+    };
+    HoldSomething();
+    for (const BadFile& bad : badFiles)
+        ExpectRefused(bad);
+
+    // In the application Qt's catalogue gives the parser's reasons in the user's language.
+    QTranslator qtTexts;
+    if (!qtTexts.load("qtbase_zh_CN", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "Qt's Chinese catalogue is not installed";
+    QCoreApplication::installTranslator(&qtTexts);
+    ExpectRefused({"in Chinese", Edited({{"<TemplateName Name=", "<TemplateName Name=\"别的\" Name="}}),
+                   "属性“Name”已重新定义", "第3行"});
+    QCoreApplication::removeTranslator(&qtTexts);
+}
+
+TEST_F(ConfigXmlTest, AFileReadsTheSameInEveryEncodingItSays)
+{
+    const std::string golden = Edited({});
+    ASSERT_TRUE(Utils::ImportCofigFile(m_opBuilder.get(), Write("golden.xml", golden), m_message));
+    const std::string expected = Snapshot(*m_opBuilder);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + QByteArray::fromStdString(golden)},
+        {"UTF-8 declared in small letters",
+         QByteArray::fromStdString(WithDeclaration(golden, "<?xml version=\"1.0\" encoding=\"utf-8\"?>"))},
+        {"UTF-16LE with its mark", "\xFF\xFE" + Encoded(golden, "UTF-16LE")},
+        {"UTF-16BE with its mark", "\xFE\xFF" + Encoded(golden, "UTF-16BE")},
+        {"UTF-16LE without a mark", Encoded(golden, "UTF-16LE")},
+        // As some writers declare a text they wrote to a file in UTF-8: the bytes say otherwise.
+        {"UTF-8 declared as UTF-16",
+         QByteArray::fromStdString(WithDeclaration(golden, "<?xml version=\"1.0\" encoding=\"utf-16\"?>"))},
+        {"GBK", Encoded(WithDeclaration(golden, "<?xml version=\"1.0\" encoding=\"GBK\"?>"), "GBK")},
+        {"GB18030", Encoded(WithDeclaration(golden, "<?xml version='1.0' encoding='GB18030'?>"), "GB18030")},
+    };
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.first);
+        tolv::OwnerPtr<ox::OxDetailListTemplateBuilder> opRead = m_document.MakeBuilder({});
+        ASSERT_TRUE(
+            Utils::ImportCofigFile(opRead.get(), Write("encoded.xml", file.second.toStdString()), m_message))
+            << Utf8(m_message);
+        EXPECT_EQ(Snapshot(*opRead), expected);
+    }
+}
+
+TEST_F(ConfigXmlTest, OnlyARegularFileIsRead)
+{
+    HoldSomething();
+    const std::string before = Snapshot(*m_opBuilder);
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("folder.xml"));
+    const std::wstring pipe = Path("pipe.xml");
+    ASSERT_EQ(mkfifo(Utf8(pipe).c_str(), 0600), 0);
+    // Held open for writing as well, so that a reader that opened it would not wait forever.
+    const int heldOpen = open(Utf8(pipe).c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(heldOpen, 0);
+    for (const auto& input :
+         {std::make_pair(Path("folder.xml"), "is a folder"), std::make_pair(pipe, "is not a regular file")})
+    {
+        SCOPED_TRACE(input.second);
+        EXPECT_FALSE(Utils::ImportCofigFile(m_opBuilder.get(), input.first, m_message));
+        EXPECT_EQ(Utf8(m_message).rfind(Utf8(L"无法读取文件：" + input.first + L"（") + input.second, 0), 0u)
+            << Utf8(m_message);
+        EXPECT_EQ(Snapshot(*m_opBuilder), before);
+    }
+    close(heldOpen);
 }
 
 TEST_F(ConfigXmlTest, AConfigurationAFileCannotCarryIsNotWrittenAtAll)
@@ -271,6 +445,7 @@ TEST_F(ConfigXmlTest, AConfigurationAFileCannotCarryIsNotWrittenAtAll)
         {"a group name with a space", L"主体 结构", L"长度", "分组名称不能作为XML元素名：主体 结构"},
         {"a group name beginning with a digit", L"1号楼", L"长度", "分组名称不能作为XML元素名：1号楼"},
         {"a group name with markup", L"<基础>", L"长度", "分组名称不能作为XML元素名：<基础>"},
+        {"a group name with a colon", L"主体:结构", L"长度", "分组名称不能作为XML元素名：主体:结构"},
         {"the empty group name", L"", L"长度", "分组名称不能作为XML元素名：（空）"},
         {"a control character", L"主体结构", L"长\x01度", "名称中含有XML文件不能保存的字符"},
         {"a NUL character", L"主体结构", std::wstring(L"长\0度", 3), "名称中含有XML文件不能保存的字符"},
@@ -317,6 +492,16 @@ TEST_F(ConfigXmlTest, AnExportThatCannotWriteSaysWhyAndKeepsTheOldFile)
     EXPECT_FALSE(Utils::ExportCofigFile(opBuilder.get(), kept, m_message));
     EXPECT_EQ(Utf8(m_message), Utf8(L"无法写入文件：" + kept + L"（is read-only）"));
     EXPECT_EQ(Read(kept), "kept");
+
+    // Nor on a full disk, which a file beyond the process's size limit stands for: the system's
+    // reason is said.
+    const std::wstring onFullDisk = Write("full.xml", "kept");
+    {
+        ScopedFileSizeLimit limit(64);
+        EXPECT_FALSE(Utils::ExportCofigFile(opBuilder.get(), onFullDisk, m_message));
+    }
+    EXPECT_EQ(Utf8(m_message), Utf8(L"无法写入文件：" + onFullDisk + L"（File too large）"));
+    EXPECT_EQ(Read(onFullDisk), "kept");
 }
 
 TEST_F(ConfigXmlTest, ChildrenAfterTheFourthAreReadByPosition)

@@ -76,6 +76,13 @@ TEST(UtilTest, NamesAreCheckedWithAMessageForTheUser)
         {L"a|b", false},
         {L"a\tb", false},
         {L"1F-2F（一段）", true},
+        // Invisible or turning the text's direction: names that look alike or mislead.
+        {L"混凝土\u200B明细表", false},
+        {L"\uFEFF混凝土明细表", false},
+        {L"a\u202Egpj.", false},
+        {L"软\u00AD连字符", false},
+        {L"标签\U000E0041", false},
+        {L"连接\u200D符", false},
     };
     for (const Case& c : cases)
     {
@@ -87,6 +94,8 @@ TEST(UtilTest, NamesAreCheckedWithAMessageForTheUser)
             EXPECT_NE(message, L"旧消息");
     }
     std::wstring message;
+    EXPECT_FALSE(ox::OxDetailListUtil::IsDetailListNameValid(&model.Doc(), L"a\u202Egpj.", message));
+    EXPECT_EQ(message, L"明细表名称不能包含不可见或改变文字方向的字符：U+202E");
     EXPECT_FALSE(ox::OxDetailListUtil::IsDetailListNameValid(nullptr, L"名称", message));
     EXPECT_FALSE(message.empty());
 }

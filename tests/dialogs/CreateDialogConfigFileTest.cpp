@@ -3,12 +3,14 @@
 
 #include "BuiltInCategoryUniIdentities.h"
 #include "CreateDialogTestSupport.h"
+#include "DebugMessageMgr.h"
 #include "FilePath.h"
 #include "FilePathManager.h"
 #include "IOxDetailListTemplate.h"
 #include "Interaction/OxDetailListCategoryAndParamBuilder.h"
 #include "Interaction/OxDetailListSelectedParamBuilder.h"
 #include "Interaction/OxDetailListTemplateBuilder.h"
+#include "Interaction/OxDetailListTemplateConfigXmlUtils.h"
 #include "RilpUiPlatformUtils.h"
 #include "ScriptedDialogProvider.h"
 #include "StrovinCategoryUniIdentities.h"
@@ -286,6 +288,40 @@ TEST_F(ConfigFileTest, WhatThisProjectDoesNotKnowGoesOutAndComesBackUnchanged)
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.readAll().toStdString(), first.readAll().toStdString());
+}
+
+TEST_F(ConfigFileTest, ColumnsThisModelDoesNotKnowFillTheListQuietly)
+{
+    const std::wstring path = PathOf("外来列.xml");
+    {
+        ox::OxDetailListTemplateBuilder* pExporter = nullptr;
+        auto exporter = Open(pExporter, true);
+        ox::OxDetailListSelectedParamBuilder& params = *pExporter->GetSelectedParamBuilder();
+        params.GetSelectedParamsFW() = {L"外部甲", L"长度", L"外部乙", L"外部丙"};
+        params.GetSumWords() = {L"外部甲", L"长度"};
+        params.GetTotalWords() = {L"外部丙"};
+        std::wstring message;
+        ASSERT_TRUE(ox::OxDetailListTemplateConfigXmlUtils::ExportCofigFile(pExporter, path, message));
+    }
+    ox::OxDetailListTemplateBuilder* pBuilder = nullptr;
+    auto dialog = Open(pBuilder, false);
+    dialog->show();
+    tolv::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+    m_dialogs.QueueOpenFilePath(path);
+    m_dialogs.QueueMessageBoxAnswer(1);
+    Click(*dialog, "Btn_import");
+    EXPECT_EQ(Message(), L"导入明细表配置提示 | 导入明细表配置成功!");
+    EXPECT_EQ(Rows(*dialog), "外部甲$ 长度$ 外部乙 外部丙#");
+    auto* pList = dialog->findChild<QListWidget*>("selParamList");
+    EXPECT_EQ(pList->currentRow(), 3);
+    // The last column is a subtotal nobody here knows: it can be neither summed nor made a
+    // subtotal again by mistake, yet its mark can be taken off.
+    EXPECT_FALSE(dialog->findChild<QPushButton*>("Btn_sum")->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QPushButton*>("Btn_total")->isEnabled());
+    EXPECT_TRUE(tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().empty())
+        << QString::fromStdWString(tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().front().message)
+               .toStdString()
+        << " and " << tolv::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().size() - 1 << " more";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "BuiltInCategoryUniIdentities.h"
 #include "DebugMessageMgr.h"
+#include "IParameterValueStorage.h"
 #include "ParamExportTestDocument.h"
 #include "ParameterExport/OxDetailListCategoryOfParameters.h"
 #include "ScopedFileSizeLimit.h"
@@ -200,6 +201,48 @@ TEST(CategoryOfParamsWriter, NothingIsWrittenAndNothingReplacedWhenTheExportFail
     }
 }
 
+TEST(CategoryOfParamsWriter, ANameAnXmlFileCannotHoldWritesNothingAndSaysWhich)
+{
+    using tolv::BuiltInCategoryUniIdentities;
+    struct Case
+    {
+        const char* name;
+        std::wstring categoryName, familyTypeName, typeName, instanceName, parameterName;
+        std::wstring reason;
+    };
+    const std::wstring nul(1, L'\0');
+    const Case cases[] = {
+        {"a control character in a parameter's name", L"门", L"常规", L"M型", L"M1", L"宽\x01度",
+         L"名称中含有XML文件不能保存的字符U+0001：宽\x01度"},
+        {"U+FFFE in a family type's name", L"门", L"常\uFFFE规", L"M型", L"M1", L"宽度",
+         L"名称中含有XML文件不能保存的字符U+FFFE：常\uFFFE规"},
+        {"a NUL in an instance's name", L"门", L"常规", L"M型", L"M" + nul + L"1", L"宽度",
+         L"名称中含有XML文件不能保存的字符U+0000：M" + nul + L"1"},
+        {"an escape in a type's name", L"门", L"常规", L"M\x1B型", L"M1", L"宽度",
+         L"名称中含有XML文件不能保存的字符U+001B：M\x1B型"},
+        {"U+FFFF in a category's name", L"门\uFFFF", L"常规", L"M型", L"M1", L"宽度",
+         L"名称中含有XML文件不能保存的字符U+FFFF：门\uFFFF"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ExportFolder folder("<门窗>" + Entry(Door) + "</门窗>");
+        ParamExportTestDocument document({{Door, c.categoryName, Door}});
+        document.AddFamily(Door, {{c.familyTypeName, {{1, L"高度", tolv::PST_Double}}}});
+        const tolv::ElementId typeId = document.AddType(Door, c.typeName, {{2, L"编号", tolv::PST_Int}});
+        document.AddInstance(Door, c.instanceName, typeId, {{3, c.parameterName, tolv::PST_Double}});
+        const Outcome missing = Save(folder, document.Get(), {}, folder.ExportPath());
+        EXPECT_FALSE(missing.saved);
+        EXPECT_EQ(missing.reason, c.reason);
+        EXPECT_FALSE(QFile::exists(folder.ExportPath()));
+
+        folder.WriteExportFile("earlier export");
+        EXPECT_FALSE(
+            Save(folder, document.Get(), {OxDetailListCategoryInfo(Door)}, folder.ExportPath()).saved);
+        EXPECT_EQ(ReadFile(folder.ExportPath()), "earlier export");
+    }
+}
+
 TEST(CategoryOfParamsWriter, UnusualButValidGroupNamesAreWritten)
 {
     const ExportFolder folder("<_分组-1.a>" + Entry(Door) + "</_分组-1.a><Übersicht·2>" + Entry(Door) +
@@ -217,6 +260,12 @@ TEST(CategoryOfParamsWriter, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     const ExportFolder folder(TestGroups());
     ParamExportTestDocument document(WallAndDoorCategories());
     AddWallsAndDoor(document);
+
+    // Never in the working directory, whatever it is.
+    const Outcome relative = Save(folder, document.Get(), {}, QStringLiteral("参数.xml"));
+    EXPECT_FALSE(relative.saved);
+    EXPECT_EQ(relative.reason, L"文件路径无效：参数.xml");
+    EXPECT_FALSE(QFile::exists(QStringLiteral("参数.xml")));
 
     const QString inMissingFolder = folder.ExportPath() + ".d/参数.xml";
     const Outcome missingFolder = Save(folder, document.Get(), {}, inMissingFolder);

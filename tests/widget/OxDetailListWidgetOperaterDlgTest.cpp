@@ -392,11 +392,11 @@ TEST_F(OperaterDlgTest, ATextLongerThanAFileCellHoldsIsCutAndTheMessageNamesItsC
 
 TEST_F(OperaterDlgTest, TheProposedFileNameHoldsNoCharacterAFileNameCannotHold)
 {
-    const std::vector<std::pair<std::wstring, std::wstring>> names{{L"梁/柱:明细*表?", L"梁_柱_明细_表_.xls"},
-                                                                   {L"a\\b\"c<d>e|f", L"a_b_c_d_e_f.xls"},
-                                                                   {L"一层\t明细", L"一层_明细.xls"},
-                                                                   {L"已有后缀.XLS", L"已有后缀.XLS"},
-                                                                   {L"v1.2 明细表", L"v1.2 明细表.xls"}};
+    const std::vector<std::pair<std::wstring, std::wstring>> names{
+        {L"梁/柱:明细*表?", L"梁_柱_明细_表_.xls"}, {L"a\\b\"c<d>e|f", L"a_b_c_d_e_f.xls"},
+        {L"一层\t明细", L"一层_明细.xls"},          {L"已有后缀.XLS", L"已有后缀.XLS"},
+        {L"v1.2 明细表", L"v1.2 明细表.xls"},       {L"a:b\u202Egpj.", L"a_b_gpj..xls"},
+        {L"\uFEFF表\u200B", L"_表_.xls"},           {L"标签\U000E0041", L"标签_.xls"}};
     ox::OxDetailListWidgetOperaterDlg window(m_pTable, nullptr);
     for (const auto& [name, fileName] : names)
     {

@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace ox
@@ -122,6 +123,12 @@ QTreeWidgetItem* FindChildByText(const QTreeWidgetItem* parent, const QString& t
 bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// For looking names up in lists that may be as long as the columns.
+std::unordered_set<std::wstring> NameSet(const std::vector<std::wstring>& names)
+{
+    return std::unordered_set<std::wstring>(names.begin(), names.end());
 }
 
 const wchar_t* const DisplayDialogCommandId = L"oxCreateDetailListDisplayDialog";
@@ -629,8 +636,9 @@ void OxCreateDetailListDlg::UpdateParamsTreeDisable()
     if (!pBuilder)
         return;
     // A chosen column is offered no second time.
+    const std::unordered_set<std::wstring> chosen = NameSet(pBuilder->GetSelectedParams());
     for (QTreeWidgetItemIterator it(m_Ui.paramtersTree); *it; ++it)
-        (*it)->setDisabled(pBuilder->IsParamSelected((*it)->text(0).toStdWString()));
+        (*it)->setDisabled(chosen.count((*it)->text(0).toStdWString()) > 0);
 }
 
 void OxCreateDetailListDlg::OnDisplayCommonAttributesStatusChange(bool status)
@@ -678,7 +686,7 @@ void OxCreateDetailListDlg::AddParamNameToParamList(const std::wstring& name)
         return;
     if (name.empty())
         return;
-    InsertParamListRow(m_Ui.selParamList->count(), name);
+    m_Ui.selParamList->setCurrentItem(InsertParamListRow(m_Ui.selParamList->count(), name));
     EnableListButtons(true);
     pBuilder->Add(name);
 }
@@ -690,21 +698,59 @@ void OxCreateDetailListDlg::UpdateParamList()
         return;
     ClearListWidget(m_Ui.selParamList);
     const std::vector<std::wstring>& names = pBuilder->GetSelectedParams();
-    for (size_t i = 0; i < names.size(); ++i)
-        InsertParamListRow(static_cast<int>(i), names[i]);
+    // All rows first, then their widgets, then the last row current: a visible list lays
+    // itself out again whenever rows come while it has row widgets or a row is made current,
+    // which row by row would cost the square of the rows.
+    QStringList texts;
+    texts.reserve(static_cast<int>(names.size()));
+    for (const std::wstring& name : names)
+        texts.append(QString::fromStdWString(name));
+    m_Ui.selParamList->addItems(texts);
+    for (int i = 0; i < m_Ui.selParamList->count(); ++i)
+        GiveRowWidget(m_Ui.selParamList->item(i));
+    if (!names.empty())
+        m_Ui.selParamList->setCurrentRow(m_Ui.selParamList->count() - 1);
     EnableListButtons(!names.empty());
 }
 
-// A row with the column's name under a row widget whose marks start hidden; it becomes current.
-void OxCreateDetailListDlg::InsertParamListRow(int row, const std::wstring& name)
+QListWidgetItem* OxCreateDetailListDlg::InsertParamListRow(int row, const std::wstring& name)
 {
     auto* pItem = new QListWidgetItem(QString::fromStdWString(name));
     m_Ui.selParamList->insertItem(row, pItem);
-    m_Ui.selParamList->setItemWidget(pItem, new OxParamListItemWidget(false, false));
-    m_Ui.selParamList->setCurrentItem(pItem);
+    GiveRowWidget(pItem);
+    return pItem;
+}
+
+// The row widget of a row, its marks hidden to begin with.
+void OxCreateDetailListDlg::GiveRowWidget(QListWidgetItem* item)
+{
+    m_Ui.selParamList->setItemWidget(item, new OxParamListItemWidget(false, false));
 }
 
 void OxCreateDetailListDlg::UpdateListItemStatus(QListWidgetItem* item)
+{
+    OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
+    const std::wstring name = item ? item->text().toStdWString() : std::wstring();
+    ShowRowMarks(item, pBuilder && Contains(pBuilder->GetSumWords(), name),
+                 pBuilder && Contains(pBuilder->GetTotalWords(), name));
+}
+
+void OxCreateDetailListDlg::UpdateListWidgetStatus()
+{
+    OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
+    if (!pBuilder)
+        return;
+    const std::unordered_set<std::wstring> sums = NameSet(pBuilder->GetSumWords());
+    const std::unordered_set<std::wstring> totals = NameSet(pBuilder->GetTotalWords());
+    for (int i = 0; i < m_Ui.selParamList->count(); ++i)
+    {
+        QListWidgetItem* pItem = m_Ui.selParamList->item(i);
+        const std::wstring name = pItem->text().toStdWString();
+        ShowRowMarks(pItem, sums.count(name) > 0, totals.count(name) > 0);
+    }
+}
+
+void OxCreateDetailListDlg::ShowRowMarks(QListWidgetItem* item, bool summed, bool subtotalled)
 {
     auto* pRowWidget =
         item ? qobject_cast<OxParamListItemWidget*>(m_Ui.selParamList->itemWidget(item)) : nullptr;
@@ -713,20 +759,11 @@ void OxCreateDetailListDlg::UpdateListItemStatus(QListWidgetItem* item)
         OX_UI_WARN(L"pItemWidget为空");
         return;
     }
-    OxDetailListSelectedParamBuilder* pBuilder = GetSelectedParamBuilder();
-    if (!pBuilder)
+    if (!GetSelectedParamBuilder())
         return;
-    const std::wstring name = item->text().toStdWString();
     // A column is marked either summed or subtotalled; summing wins.
-    const bool summed = Contains(pBuilder->GetSumWords(), name);
     pRowWidget->SetSumButtonVisible(summed);
-    pRowWidget->SetTotalButtonVisible(!summed && Contains(pBuilder->GetTotalWords(), name));
-}
-
-void OxCreateDetailListDlg::UpdateListWidgetStatus()
-{
-    for (int i = 0; i < m_Ui.selParamList->count(); ++i)
-        UpdateListItemStatus(m_Ui.selParamList->item(i));
+    pRowWidget->SetTotalButtonVisible(!summed && subtotalled);
 }
 
 void OxCreateDetailListDlg::UpdateSumAndTotalBtnStatus()
@@ -751,10 +788,10 @@ void OxCreateDetailListDlg::UpdateSumAndTotalBtnStatus()
     const tolv::RuntimeId runtimeId = m_pDoc->GetRuntimeId();
     const OxDetailListParamInfoMapManager::NameToParamInfoMap& paramInfos =
         pRegistry->GetNameToParamInfoMap(runtimeId);
-    // A column the registry does not know has no value type, so it is never summed.
+    // A column the registry does not know has no value type, so it is never summed. It is no
+    // fault: a configuration from another project keeps its columns, and a model may have lost
+    // a parameter since the list was made.
     const bool known = paramInfos.find(name) != paramInfos.end();
-    if (!known)
-        OX_UI_WARN(L"没有找到该参数的信息：" + name);
     m_Ui.Btn_sum->setEnabled(known && !Contains(pBuilder->GetTotalWords(), name) &&
                              pRegistry->IsSumParam(runtimeId, name));
     m_Ui.Btn_total->setEnabled(!Contains(pBuilder->GetSumWords(), name));

@@ -123,8 +123,11 @@ private:
     // The chosen-column list.
     void AddParamNameToParamList(const std::wstring& name);
     void UpdateParamList();
-    void InsertParamListRow(int row, const std::wstring& name);
+    // A row with the column's name and its row widget.
+    QListWidgetItem* InsertParamListRow(int row, const std::wstring& name);
+    void GiveRowWidget(QListWidgetItem* item);
     void UpdateListItemStatus(QListWidgetItem* item);
+    void ShowRowMarks(QListWidgetItem* item, bool summed, bool subtotalled);
     void UpdateListWidgetStatus();
     void UpdateSumAndTotalBtnStatus();
     // Swaps the rows row - 1 and row (row >= 1); direction 1 moves the lower one up, 2 the upper

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace ox
@@ -35,18 +36,23 @@ const QString ExcelSuffix = QStringLiteral(".xls");
 // The export's message names at most this many cells whose text it cut.
 constexpr int MostCellsNamed = 10;
 
-// The table's name as a file name: characters no file name may hold become "_".
+// The table's name as a file name: characters no file name may hold become "_", and so do the
+// invisible ones and those that turn the text's direction, which would let the name pass for
+// another ("a\u202Egpj..xls" shows as "aslx..jpg").
 std::wstring ExportFileNameOf(const std::wstring& tableName)
 {
-    QString name = QString::fromStdWString(tableName);
-    for (QChar& character : name)
+    std::wstring name = tableName;
+    for (wchar_t& character : name)
     {
-        if (character.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(character))
-            character = QLatin1Char('_');
+        if (character < 0x20 ||
+            std::wstring_view(L"\\/:*?\"<>|").find(character) != std::wstring_view::npos ||
+            QChar::category(static_cast<char32_t>(character)) == QChar::Other_Format)
+            character = L'_';
     }
-    if (!name.endsWith(ExcelSuffix, Qt::CaseInsensitive))
-        name += ExcelSuffix;
-    return name.toStdWString();
+    QString fileName = QString::fromStdWString(name);
+    if (!fileName.endsWith(ExcelSuffix, Qt::CaseInsensitive))
+        fileName += ExcelSuffix;
+    return fileName.toStdWString();
 }
 
 // The text last written to each column, made an argument once: a schedule repeats its group
