@@ -506,8 +506,13 @@ bool OxDetailListTemplateConfigXmlUtils::ImportDetailListSelectedCategories(
             else
                 return false;
         }
-        // A second element of the same name replaces the first one's list.
-        groups[pugi::as_wide(group.name())] = std::move(infos);
+        // A second element of the same name replaces the first one's list; a group left empty
+        // chooses nothing and is kept out, so that no list of empty groups passes as chosen.
+        const std::wstring name = pugi::as_wide(group.name());
+        if (infos.empty())
+            groups.erase(name);
+        else
+            groups[name] = std::move(infos);
     }
     pBuilder->GetSelectedCategories() = std::move(groups);
     return true;

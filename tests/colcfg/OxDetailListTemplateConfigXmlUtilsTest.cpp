@@ -518,10 +518,12 @@ TEST_F(ConfigXmlTest, ChildrenAfterTheFourthAreReadByPosition)
     // An empty list element empties the list.
     EXPECT_EQ(params.GetTotalWords(), std::vector<std::wstring>{});
     EXPECT_TRUE(params.IsDisplayTotalLines());
-    // A category without identities is skipped; a second group of a name replaces the first.
-    auto& groups = m_opBuilder->GetCategoryAndParamBuilder()->GetSelectedCategories();
-    EXPECT_EQ(groups[L"主体结构"].size(), 2u);
-    EXPECT_EQ(groups[L"基础"].size(), 0u);
+    // A category without identities is skipped; a second group of a name replaces the first, and a
+    // group left empty is no group: a list of empty groups would count nothing, yet pass as chosen.
+    const auto& groups = m_opBuilder->GetCategoryAndParamBuilder()->GetSelectedCategories();
+    ASSERT_EQ(groups.count(L"主体结构"), 1u);
+    EXPECT_EQ(groups.at(L"主体结构").size(), 2u);
+    EXPECT_EQ(groups.count(L"基础"), 0u);
 }
 
 TEST_F(ConfigXmlTest, CheckMarksReadAsPugixmlReadsBooleans)
