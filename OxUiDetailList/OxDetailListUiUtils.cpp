@@ -466,12 +466,6 @@ bool IsXmlChar(char32_t c)
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-bool IsXmlText(const std::wstring& text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](wchar_t c) { return IsXmlChar(static_cast<char32_t>(c)); });
-}
-
 std::wstring XmlTextFault(const std::wstring& text)
 {
     const auto found = std::find_if(text.begin(), text.end(),

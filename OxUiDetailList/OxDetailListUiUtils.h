@@ -69,8 +69,6 @@ std::vector<std::wstring> UniqueNames(const std::vector<std::wstring>& names);
 bool IsXmlName(const std::wstring& name, bool colonAllowed);
 // Whether an XML 1.0 document can hold the character at all, as text or as a reference.
 bool IsXmlChar(char32_t c);
-// Whether an XML document can hold every character of the text.
-bool IsXmlText(const std::wstring& text);
 // Empty when an XML document can hold every character of the text; otherwise the user's reason,
 // naming the first character it cannot, and the text.
 std::wstring XmlTextFault(const std::wstring& text);

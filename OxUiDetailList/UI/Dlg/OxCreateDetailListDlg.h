@@ -107,14 +107,14 @@ private:
     void UpdateCategoriesCheckStatus();
     // Chooses or unchooses every category the item stands for.
     void UpdateSelectedItemInfoToBuilder(const QTreeWidgetItem& item, bool chosen);
+    // Space or Select on the category tree's current item: true when it toggled the item.
+    bool ToggleCurrentCategory(const QKeyEvent& keyEvent);
     static std::vector<OxDetailListCategoryInfo>::const_iterator
     FindCategoryByGuidString(std::vector<OxDetailListCategoryInfo>::const_iterator begin,
                              std::vector<OxDetailListCategoryInfo>::const_iterator end,
                              const std::wstring& guid);
 
     // The parameter tree and the check boxes.
-    // Space or Select on the category tree's current item: true when it toggled the item.
-    bool ToggleCurrentCategory(const QKeyEvent& keyEvent);
     void UpdateParamsTree();
     void UpdateParamsTreeDisable();
     void UpdateCheckBoxStatus();
